@@ -776,17 +776,15 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
 
         // a. the termination motive, older wordings by the initiative
         QString codigoMotivo;
-        double adiantamentoDecimoRescisao = 0; // the 13th salary's advance the termination took back
         {
             TConsultaBanco r = dm.Executa(
                 QStringLiteral(
-                    " select Motivo, Deb_Indeniz, Vlr_Ad_13Sal from Rescisao where Matricula = ? "),
+                    " select Motivo, Deb_Indeniz from Rescisao where Matricula = ? "),
                 {matricula});
             if (r.next()) {
                 const QString motivo = TextoDeValor(r.value(0));
                 codigoMotivo =
                     CodigoMotivo(MotivoESocial(motivo, IniciativaRescisao(motivo, NumeroDeValor(r.value(1)))));
-                adiantamentoDecimoRescisao = NumeroDeValor(r.value(2));
             }
         }
 
@@ -849,9 +847,9 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
             const TItemSimples doMes = SomaItens(dm, matricula, ano, mes, "31,32,33");
             const TItemSimples doDecimo = SomaItens(dm, matricula, ano, mes, "34");
             mensal += doMes.BaseFGTS > 0 ? doMes.BaseFGTS : doMes.BaseINSS;
-            // its whole 13th salary: the FGTS base with the advance it took back
-            decimoRescisao =
-                doDecimo.BaseFGTS > 0 ? doDecimo.BaseFGTS + adiantamentoDecimoRescisao : doDecimo.BaseINSS;
+            // its 13th salary as paid: the FGTS base, the advance taken back
+            // left out (the month that paid it counted it)
+            decimoRescisao = doDecimo.BaseFGTS > 0 ? doDecimo.BaseFGTS : doDecimo.BaseINSS;
         }
 
         // d. the 13th salary
@@ -868,18 +866,15 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
             }
         }
         // the 13th salary's remuneration, not its base cut at the INSS
-        // ceiling: the FGTS base of the instalments the month collects, the
-        // second with the first instalment it completes (the whole 13th
-        // salary); a row without an FGTS base (before the FGTS of household
-        // employees) by its INSS base
+        // ceiling: the FGTS base of the instalments the month collects, each
+        // instalment once, as paid (the second without the first, which its
+        // own month counted); a row without an FGTS base (before the FGTS
+        // of household employees) by its INSS base
         const TItemSimples d = SomaItens(dm, matricula, ano, mes, "21,22");
-        if (d.BaseFGTS > 0) {
+        if (d.BaseFGTS > 0)
             decimo += d.BaseFGTS;
-            if (SomaItens(dm, matricula, ano, mes, "22").BaseFGTS > 0 && !(temParcela1 && mesParcela1 == mes))
-                decimo += primeiraParcela;
-        } else {
+        else
             decimo += d.BaseINSS;
-        }
         // the first instalment is what was paid in its own month, whatever
         // was stored of the second since
         if (temParcela1 && mesParcela1 == mes)

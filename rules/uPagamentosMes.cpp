@@ -10,6 +10,7 @@
 #include "rules/uRegrasMovimentos.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 
@@ -171,6 +172,18 @@ void Arredonda2(TPagamento &p)
                       &p.ReposicaoINSS, &p.Isentos, &p.INSS, &p.IRRF, &p.Faltas, &p.Descontos,
                       &p.AdiantamentoDecimo, &p.Tributavel})
         *v = ValorImpresso(*v);
+}
+
+// A 13th salary's payment counts what it paid: the first instalment its
+// payslip (or the termination's receipt) takes back was counted when it was
+// paid, so it comes off the 13th salary the payment credits instead of
+// standing as a debit (the year's 13th salary counted once); what the 13th
+// salary does not cover stays a debit.
+void DescontaAdiantamento(TPagamento &p)
+{
+    const double descontado = std::min(p.AdiantamentoDecimo, std::max(0.0, p.Salario));
+    p.Salario = ValorImpresso(p.Salario - descontado);
+    p.AdiantamentoDecimo = ValorImpresso(p.AdiantamentoDecimo - descontado);
 }
 
 bool Vazio(const TPagamento &p)
@@ -347,6 +360,7 @@ QList<TPagamento> PagamentosMes(TfdmKelvaran &dm, int matricula, int ano, int me
             if (parcela) {
                 TPagamento p = PagamentoDoContracheque(MontaContrachequeDecimo(dm, m, a, n, parcela),
                                                        TOrigemPagamento::Decimo, ano, mes);
+                DescontaAdiantamento(p);
                 if (!Vazio(p))
                     r << p;
             }
@@ -394,6 +408,7 @@ QList<TPagamento> PagamentosMes(TfdmKelvaran &dm, int matricula, int ano, int me
             resto.Descontos -= acerto.Ajuste;
             Arredonda2(decimo);
             Arredonda2(resto);
+            DescontaAdiantamento(decimo);
             if (!Vazio(decimo))
                 r << decimo;
             r << resto;

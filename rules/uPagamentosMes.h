@@ -7,6 +7,10 @@
 // and the rest). The payroll summary adds them by employee and the annual
 // statement lists them, so both give each payment once, as paid.
 //
+// A 13th salary is counted once: the payment that completes it (the second
+// instalment, or the termination's 13th salary) credits what it paid, the
+// 13th salary less the first instalment counted when it was paid.
+//
 // What passes between the payslips of one payment and is no pay is left out:
 // the vacation pay of the month's days, paid in advance by the vacation
 // payslip and taken back on the salary payslip (or on the termination's
@@ -38,7 +42,9 @@ struct TPagamento
     double Isentos = 0; // exempt pay besides the family allowance: sold vacation days, indemnities
     // debits
     double INSS = 0, IRRF = 0, Faltas = 0, Descontos = 0;
-    double AdiantamentoDecimo = 0; // the 13th salary's first instalment taken back
+    // the 13th salary's first instalment taken back, as far as the 13th
+    // salary paid does not cover it (the rest comes off its credit)
+    double AdiantamentoDecimo = 0;
     // the taxable income of the payment (the 13th salary's is its own): the
     // taxable credits less absences and lateness
     double Tributavel = 0;

@@ -291,7 +291,7 @@ TEST_P(Decimo, FGTSSATEAnosAntigos)
 }
 
 // The second instalment discounts the first one stored for the year: the
-// debit line "Reposição da Primeira Parcela", and the FGTS base less it.
+// debit line "Primeira Parcela Já Paga (Adiantamento)", and the FGTS base less it.
 TEST_P(Decimo, SegundaParcelaDepoisDaPrimeira)
 {
     Empregado(1, QDate(2020, 3, 2), 1500);
@@ -313,7 +313,7 @@ TEST_P(Decimo, SegundaParcelaDepoisDaPrimeira)
     for (const TLinhaPreviaDecimo &l : calculo.MontaPrevia())
         textos << l.Descricao;
     EXPECT_EQ(textos,
-              QStringList({"Segunda Parcela", "Contribuição para o INSS", "Reposição da Primeira Parcela",
+              QStringList({"Décimo Terceiro Salário", "Contribuição para o INSS", "Primeira Parcela Já Paga (Adiantamento)",
                            "Total Créditos", "Total Débitos", "Valor Líquido"}));
     const TLinhaPreviaDecimo reposicao = calculo.MontaPrevia()[2];
     EXPECT_TRUE(reposicao.Debito);
@@ -452,7 +452,7 @@ TEST_P(Decimo, LinhasDasMediasComHoras)
     QStringList textos;
     for (const TLinhaPreviaDecimo &l : calculo.MontaPrevia())
         textos << l.Descricao + QLatin1Char('|') + l.Codigo + QLatin1Char('|') + l.INSS + l.IRRF + l.FGTS;
-    EXPECT_EQ(textos.value(0), QStringLiteral("Segunda Parcela|eSocial1810|SSS"));
+    EXPECT_EQ(textos.value(0), QStringLiteral("Décimo Terceiro Salário|eSocial1810|SSS"));
     EXPECT_EQ(textos.value(1), QStringLiteral("Média Horas Extras Diurnas (1,00 hora)|eSocial1100|SSS"));
     EXPECT_EQ(textos.value(2), QStringLiteral("DSR sobre Média Horas Extras Diurnas|eSocial1210|SSS"));
     EXPECT_EQ(textos.value(3), QStringLiteral("Média Horas Extras Noturnas (2,00 horas)|eSocial1101|SSS"));

@@ -256,9 +256,9 @@ TEST_P(MediasTelas, CuidadoraNoturnaDeUmAno)
         {"férias", "Salário Férias 2.700,00"},
         {"férias", "Adicional Noturno (121,14 horas) 363,43"},
         {"férias", "Terço Constitucional Férias 1.021,14"},  // (2.700,00 + 363,43) / 3
-        {"prévia do 13º", "Segunda Parcela | 2.700,00 | 0,00"},
+        {"prévia do 13º", "Décimo Terceiro Salário | 2.700,00 | 0,00"},
         {"prévia do 13º", "Média Adicional Noturno (110,55 horas) | 331,64 | 0,00"},
-        {"13º", "Segunda Parcela 2.700,00"},
+        {"13º", "Décimo Terceiro Salário 2.700,00"},
         {"13º", "Média Adicional Noturno (110,55 horas) 331,64"},
         {"prévia de dezembro", "Adicional Noturno (120,00 horas) | 360,00 | 0,00"},
         {"prévia de dezembro", "Diferença Média Adicional Noturno (0,78 horas) | 2,36 | 0,00"},

@@ -133,7 +133,7 @@ TEST_P(TelaDecimo, PreviaEProcessamentoDeUmEmpregado)
     EXPECT_EQ(tela->pcDecimo->currentWidget(), tela->tabPrevia);
     ASSERT_EQ(tela->listContracheque->topLevelItemCount(), 5);
     EXPECT_EQ(linha(tela->listContracheque->topLevelItem(0)),
-              QStringList({"Segunda Parcela", "1.500,00", "0,00", "S", "S", "S"}));
+              QStringList({"Décimo Terceiro Salário", "1.500,00", "0,00", "S", "S", "S"}));
     EXPECT_EQ(linha(tela->listContracheque->topLevelItem(1)),
               QStringList({"Contribuição para o INSS", "0,00", "113,82", "-", "-", "-"}));
     EXPECT_EQ(linha(tela->listContracheque->topLevelItem(2)),

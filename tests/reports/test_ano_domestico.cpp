@@ -503,12 +503,14 @@ TEST_P(AnoDomestico, DocumentosDoAnoConferem)
             // ceiling too; the SEFIP file and the worksheet declare it, and
             // the 13th salary's base the month collects
             EXPECT_EQ(linha.value(0), Reais(salario.BaseFGTS));
-            // and the 13th salary's is the whole 13th salary, above the ceiling too
+            // and the 13th salary's is the instalment the month pays, above
+            // the ceiling too: the whole 13th salary less the first
+            // instalment, which its own month counted
             if (mes == 12)
                 EXPECT_EQ(linha.value(1), Valor(dm().ComandoSelectDbl(
                                               "select Vlr_Parcela_2 + coalesce(Hora_Extra_Diurna, 0) + "
-                                              "coalesce(DSR_Hora_Extra_Diurna, 0) from Pg_13Sal where "
-                                              "Matricula = ? and Ano = 2026",
+                                              "coalesce(DSR_Hora_Extra_Diurna, 0) - coalesce(Vlr_Parcela_1, 0) "
+                                              "from Pg_13Sal where Matricula = ? and Ano = 2026",
                                               {m})));
             const QStringList declarado = sefipDe(m);
             EXPECT_EQ(declarado, QStringList({Reais(salario.BaseFGTS), Reais(baseAnotada.value({m, mes}))}));

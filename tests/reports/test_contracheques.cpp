@@ -202,7 +202,7 @@ TEST_P(Contracheques, NomesPadraoDosSeisDocumentos)
     }
     // the vacation and 13th-salary amounts
     EXPECT_TRUE(kvtest::TextoPDF(d + casos[2].nome + ".pdf").simplified().contains("Terço Constitucional Férias 500,00"));
-    EXPECT_TRUE(kvtest::TextoPDF(d + casos[5].nome + ".pdf").simplified().contains("Reposição da Primeira Parcela 750,00"));
+    EXPECT_TRUE(kvtest::TextoPDF(d + casos[5].nome + ".pdf").simplified().contains("Primeira Parcela Já Paga (Adiantamento) 750,00"));
     // a name given is used as it stands
     EXPECT_EQ(rave->ContrachequeGeralSalario("7", "2024", "3", "2024", "3", "", d + "meu", "", true, false, false, false, 1),
               d + QStringLiteral("meu.pdf"));

@@ -448,8 +448,10 @@ TEST_P(Listas, FichaEmpregadorUmaFolhaPorEmpregadorNumDocumento)
 // payslip or receipt paid it: José's salary, the vacation paid in the month
 // (with its sold days, and the debit movement dated inside it, which its
 // payslip deducts and the salary's does not) and the 13th salary's second
-// instalment; the vacation pay the salary payslip takes back and the
-// vacation's INSS it gives back are no payment. Ana was dismissed in the
+// instalment, as paid: the first, paid in June, comes off it (before, the
+// whole 13th salary was credited again with the advance as a debit); the
+// vacation pay the salary payslip takes back and the vacation's INSS it
+// gives back are no payment. Ana was dismissed in the
 // month: the termination alone, no salary row, is her line (before, an
 // employee without the month's salary had none).
 TEST_P(Listas, ResumoFolhaTotaisPorEmpregado)
@@ -487,7 +489,8 @@ TEST_P(Listas, ResumoFolhaTotaisPorEmpregado)
 
     // José: salary 1500 + 100 + 10 + 60 + 20 = 1690, less INSS 120 - 100
     //       given back, 15, 90, 50, 3 and 5 = 183; vacation 2000 less 100,
-    //       20 and 7; 13th salary 835 less 110, 12 and the advance 750
+    //       20 and 7; 13th salary 835 less the advance of 750 paid in
+    //       June, which June counted (85 credited), less 110 and 12
     // Ana:  termination 1000 less 75
     const QString r = rave->ResumoFolha("1", "MARIA DA CONCEIÇÃO", "2024", "11", "", "05/12/2024", "", true, false,
                                         false, 1);
@@ -495,8 +498,8 @@ TEST_P(Listas, ResumoFolhaTotaisPorEmpregado)
     const QString texto = Texto(r);
     Contem(texto, {"RESUMO DA FOLHA DE PAGAMENTO", "MARIA DA CONCEIÇÃO Novembro/2024",
                    "8 ANA LIMA 600,00 45,00 10,00 1.000,00 75,00 925,00",
-                   "7 JOSÉ DOS SANTOS 1.500,00 230,00 32,00 4.525,00 1.182,00 3.343,00",
-                   "2 5.525,00 1.257,00 4.268,00", "Emissão: 05/12/2024"});
+                   "7 JOSÉ DOS SANTOS 1.500,00 230,00 32,00 3.775,00 432,00 3.343,00",
+                   "2 4.775,00 507,00 4.268,00", "Emissão: 05/12/2024"});
     EXPECT_FALSE(texto.contains("CARLOS"));
     EXPECT_EQ(rave->Param("pMes"), "11");
     // ordered by name

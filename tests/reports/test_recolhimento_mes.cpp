@@ -34,6 +34,7 @@
 #include "history/uHistRescisao.h"
 #include "history/uHistSalariosDados.h"
 #include "registry/uAlteracaoSalario.h"
+#include "registry/uAlteracaoSalarioGravacao.h"
 #include "registry/uLicencaNaoRemunerada.h"
 #include "registry/uMovFinanceiroRegistrar.h"
 #include "registry/uRegistrarAdicionalNoturno.h"
@@ -44,6 +45,7 @@
 #include "reports/uResumoFolha.h"
 #include "reports/udmRave.h"
 #include "rules/uContracheque.h"
+#include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "screens/uPesquisaLista.h"
 #include "taxes/uESResumoFolha.h"
@@ -68,6 +70,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -672,26 +675,36 @@ TEST_P(RecolhimentoDoMes, FGTSDaRescisaoComoGravadoEExtratoAnual)
     }
 
     // the annual statement: the instalment paid in November, then December's
-    // 13th salary of the termination (the advance taken back, the tax
-    // withheld on it) and the termination
+    // 13th salary of the termination (less the advance, counted in
+    // November; the just cause pays none and takes the advance back; the
+    // tax withheld on it) and the termination
     for (const int m : {3, 4}) {
         SCOPED_TRACE(m);
         PDF(rave.ExtratoAnual(QString::number(m), "2026", "", QString(), false, true, false, false, 0));
         const QString primeira = Valor(dm().ComandoSelectDbl("select Vlr_Parcela_1 from Pg_13Sal where Matricula = ?", {m}));
         EXPECT_TRUE(NoPDF(QStringLiteral("11/2026 13º ") + primeira)) << pdf.join('\n').toStdString();
-        TConsultaBanco r = dm().Executa("select Vlr_Ad_13Sal, IR_13Sal, INSS_Emp_13Sal from Rescisao where Matricula = ?", {m});
+        TConsultaBanco r = dm().Executa(
+            "select Vlr_13Sal + coalesce(Vlr_13SalInd, 0) + coalesce(HE_Diurna_Decimo, 0) + "
+            "coalesce(DSR_HE_Diurna_Decimo, 0) + coalesce(HE_Noturna_Decimo, 0) + coalesce(DSR_HE_Noturna_Decimo, 0) "
+            "+ coalesce(Vr_Ad_Noturno_Decimo, 0) + coalesce(DSR_Ad_Noturno_Decimo, 0) - Vlr_Ad_13Sal, IR_13Sal, "
+            "INSS_Emp_13Sal from Rescisao where Matricula = ?",
+            {m});
         ASSERT_TRUE(r.next());
-        const QString adiantamento = Valor(NumeroDeValor(r.value(0)));
+        // what the 13th salary does not cover of the advance (none on a
+        // just cause) stays a debit
+        const double saldo = NumeroDeValor(r.value(0));
+        const QString pago = Valor(std::max(0.0, saldo)), retido = Valor(std::max(0.0, -saldo));
         const double ir13 = NumeroDeValor(r.value(1)), inss13 = NumeroDeValor(r.value(2));
         r.finish();
         bool decimo = false, rescisao = false;
         for (const QString &l : pdf) {
             if (l.startsWith(QStringLiteral("12/2026 13º "))) {
                 decimo = true;
-                EXPECT_TRUE(l.endsWith(QLatin1Char(' ') + adiantamento)) << l.toStdString();
+                EXPECT_TRUE(l.startsWith(QStringLiteral("12/2026 13º ") + pago + QLatin1Char(' '))) << l.toStdString();
+                if (saldo < 0)
+                    EXPECT_TRUE(l.endsWith(QLatin1Char(' ') + retido)) << l.toStdString();
                 if (ir13 > 0)
-                    EXPECT_TRUE(l.contains(Valor(inss13) + QLatin1Char(' ') + Valor(ir13) + QLatin1Char(' ')))
-                        << l.toStdString();
+                    EXPECT_TRUE(l.endsWith(Valor(inss13) + QLatin1Char(' ') + Valor(ir13))) << l.toStdString();
             }
             if (l.startsWith(QStringLiteral("12/2026 Res ")))
                 rescisao = true;
@@ -1552,6 +1565,68 @@ TEST_P(RecolhimentoDoMes, MediasDeMesDesatualizadoEsperamOMes)
         EXPECT_FALSE(mensagens.contains(c.aviso)) << mensagens.join('|').toStdString();
         EXPECT_EQ(dm().ComandoSelectDbl(QString::fromLatin1(c.pago)), 1.0) << mensagens.join('|').toStdString();
     }
+}
+
+// The 13th salary in two instalments counts each once. R$ 2.450,00 from
+// 2025: 1.225,00 in November and 1.225,00 in December. The salaries'
+// "Resumo da Folha" of December credits the instalment paid (before, the
+// whole 13th salary again, the first instalment as a debit); the "Extrato
+// Anual" totals 2.450,00 for the 13th salary (before, 3.675,00), as its
+// section for the income-tax return; the eSocial summary's "Remuneração
+// 13º" is 1.225,00 in each month (before, 2.450,00 in December). December's
+// 13th payslip names the year's 13th salary and the advance taken back, and
+// its net is the summary's.
+TEST_P(RecolhimentoDoMes, DecimoContadoUmaVezNosResumos)
+{
+    resposta = mrYes;
+    Empregado(8, QDate(2025, 3, 4), 2450, QDate(2025, 3, 4));
+    Salario(8, 2026, 11);
+    Decimo(8, 2026, 11, true);
+    Decimo(8, 2026, 12, false);
+    Salario(8, 2026, 12);
+
+    // the 13th payslip
+    PDF(rave.ContrachequeGeralDecimo("8", "2026", "12", "", "", true, false, false, false, 2, 1));
+    EXPECT_EQ(Apos(QStringLiteral("Décimo Terceiro Salário")).value(0), QStringLiteral("2.450,00"))
+        << Texto().toStdString();
+    EXPECT_EQ(Apos(QStringLiteral("Primeira Parcela Já Paga (Adiantamento)")).value(0),
+              QStringLiteral("1.225,00"))
+        << Texto().toStdString();
+    // a payslip's totals stand on the line below their captions
+    const auto abaixo = [&](const QString &rotulo) {
+        const int i = int(pdf.indexOf(rotulo));
+        EXPECT_GE(i, 0) << rotulo.toStdString() << '\n' << Texto().toStdString();
+        return i >= 0 ? pdf.value(i + 1).remove(QStringLiteral("R$ ")).split(QLatin1Char(' ')) : QStringList();
+    };
+    const QStringList totaisDecimo = abaixo(QStringLiteral("Mensagem Total Créditos Total Débitos"));
+    EXPECT_EQ(totaisDecimo, QStringList({"2.450,00", "1.421,18"}));
+    const QString liquidoDecimo = abaixo(QStringLiteral("Valor Líquido")).value(0);
+    EXPECT_EQ(liquidoDecimo, QStringLiteral("1.028,82"));
+    PDF(rave.ContrachequeGeralSalario("8", "2026", "12", "2026", "12", "", "", "", true, false, false, false, 1));
+    const QString creditosSalario = abaixo(QStringLiteral("Mensagem Total Créditos Total Débitos")).value(0);
+    const QString liquidoSalario = abaixo(QStringLiteral("Valor Líquido")).value(0);
+
+    // the salaries' summary of December: the instalment, once
+    const QStringList dezembro = ResumoImpresso<TfResumoFolha>(8, 2026, 12);
+    ASSERT_EQ(dezembro.size(), 6) << resumo.join('\n').toStdString();
+    EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({creditosSalario, QStringLiteral("1.225,00")}, dezembro.value(3)))
+        << resumo.join('\n').toStdString();
+    EXPECT_TRUE(kvtest::TotalEhSomaDasLinhas({liquidoSalario, liquidoDecimo}, dezembro.value(5)))
+        << resumo.join('\n').toStdString();
+
+    // the year's statement
+    PDF(rave.ExtratoAnual("8", "2026", "", QString(), false, true, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("13º Salário")).value(0), QStringLiteral("2.450,00")) << Texto().toStdString();
+    EXPECT_EQ(Apos(QStringLiteral("13º salário (tributação exclusiva)")).value(0), QStringLiteral("2.450,00"))
+        << Texto().toStdString();
+
+    // the eSocial summary, "Remuneração 13º" (1) and "1ª Parcela 13º" (2)
+    const QStringList novembro = Resumo(8, 2026, 11);
+    EXPECT_EQ(novembro.value(1), QStringLiteral("1.225,00"));
+    EXPECT_EQ(novembro.value(2), QStringLiteral("1.225,00"));
+    const QStringList esocialDezembro = Resumo(8, 2026, 12);
+    EXPECT_EQ(esocialDezembro.value(1), QStringLiteral("1.225,00"));
+    EXPECT_EQ(esocialDezembro.value(2), QStringLiteral("0,00"));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(RecolhimentoDoMes);

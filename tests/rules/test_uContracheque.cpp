@@ -465,9 +465,9 @@ TEST_P(Contracheque, DecimoSegundaParcelaComReposicaoDaPrimeira)
     for (auto carrega : {&CarregaCdsDecimo, &CarregaCdsDecimo2}) {
         EXPECT_TRUE(carrega(dm(), "7", "2024", "12", 2));
         EXPECT_EQ(Linhas(dm()), (QStringList{
-                                     QString::fromUtf8("1|Segunda Parcela|1500.00|0.00"),
+                                     QString::fromUtf8("1|Décimo Terceiro Salário|1500.00|0.00"),
                                      QString::fromUtf8("2|Contribuição para o INSS|0.00|112.50"),
-                                     QString::fromUtf8("3|Reposição da Primeira Parcela|0.00|750.00"),
+                                     QString::fromUtf8("3|Primeira Parcela Já Paga (Adiantamento)|0.00|750.00"),
                                  }));
         const std::pair<const char *, double> valores[] = {
             {"SalarioBase", 1500}, {"BaseINSS", 1500},     {"BaseFGTS", 750},      {"FGTSMes", 60},
@@ -494,14 +494,14 @@ TEST_P(Contracheque, DecimoSegundaParcelaComMedias)
                   {"Imposto_Renda", 7.0}});
     EXPECT_TRUE(CarregaCdsDecimo(dm(), "7", "2024", "12", 2));
     EXPECT_EQ(Linhas(dm()), (QStringList{
-                                 QString::fromUtf8("1|Segunda Parcela|600.00|0.00"),
+                                 QString::fromUtf8("1|Décimo Terceiro Salário|600.00|0.00"),
                                  QString::fromUtf8("2|Reposição INSS|9.99|0.00"),
                                  QString::fromUtf8("3|Média Horas Extras Diurnas (1,50 horas)|10.00|0.00"),
                                  QString::fromUtf8("4|DSR sobre Média Horas Extras Diurnas|2.00|0.00"),
                                  QString::fromUtf8("5|Média Adicional Noturno (3,00 horas)|4.00|0.00"),
                                  QString::fromUtf8("6|Contribuição para o INSS|0.00|50.00"),
                                  QString::fromUtf8("7|Imposto de Renda na Fonte|0.00|7.00"),
-                                 QString::fromUtf8("8|Reposição da Primeira Parcela|0.00|600.00"),
+                                 QString::fromUtf8("8|Primeira Parcela Já Paga (Adiantamento)|0.00|600.00"),
                              }));
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseINSS"), 616);
     EXPECT_DOUBLE_EQ(Dinheiro(dm(), "BaseIRRF"), 566);

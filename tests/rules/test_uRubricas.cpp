@@ -41,13 +41,13 @@ TEST_F(Rubricas, TextosEmbutidosPorTipoEItem)
         {"ContrachequeFerias", 110, "Salário-família"},
         {"ContrachequeFerias", 200, "Contribuição para o INSS (Provisão)"},
         {"ContrachequeDecimo", 2, "RECIBO DE PAGAMENTO DE DÉCIMO TERCEIRO SALÁRIO"},
-        {"ContrachequeDecimo", 202, "Reposição da Primeira Parcela"},
+        {"ContrachequeDecimo", 202, "Primeira Parcela Já Paga (Adiantamento)"},
         {"ContrachequeRescisao", 131, "Salário-família"},
         {"ContrachequeRescisao", 152, "Indenização por Quebra de Estabilidade"},
         {"ContrachequeRescisao", 212, "Desconto de Adiantamento de Férias e Adicional 1/3 no Mês"},
         // any letter case finds the same kind
         {"CONTRACHEQUESALARIO", 100, "Salário"},
-        {"contrachequedecimo", 101, "Segunda Parcela"},
+        {"contrachequedecimo", 101, "Décimo Terceiro Salário"},
         {"cOnTrAcHeQuErEsCiSaO", 902, "Total Débitos"},
         // pairs the table does not hold
         {"ContrachequeRescisao", 1, ""},
