@@ -2,12 +2,17 @@
 
 #include "data/kvConsulta.h"
 #include "data/kvSql.h"
+#include "data/kvVezEscrita.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
+#include "foundation/kvNumeros.h"
+#include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasRecolhimento.h"
 
 #include <QMap>
+#include <QElapsedTimer>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -51,6 +56,26 @@ TPeriodoRegistro Dias(int matricula, const QDate &de, const QDate &ate, const ch
     p.Singular = QString::fromUtf8(singular);
     p.Plural = QString::fromUtf8(plural);
     return p;
+}
+
+// MarcaReprocessamento under a savepoint: a row another workstation's run
+// holds (the month it processes now) is waited for, a moment at a time,
+// rather than failing the save that typed the record.
+QList<TMesReprocessar> MarcaComEspera(TfdmKelvaran &dm, int matricula, const TUsoRegistro &uso)
+{
+    QElapsedTimer espera;
+    espera.start();
+    for (;;) {
+        QList<TMesReprocessar> meses;
+        try {
+            dm.EmPontoSalvamento([&] { meses = MarcaReprocessamento(dm, matricula, uso); });
+            return meses;
+        } catch (const EBancoDados &e) {
+            if (e.Tipo() != EBancoDados::TTipo::Ocupado || espera.elapsed() > EsperaBancoOcupado())
+                throw;
+            QThread::msleep(50);
+        }
+    }
 }
 
 } // namespace
@@ -202,8 +227,7 @@ QStringList MarcaRegistrosGravados(TfdmKelvaran &dm, const QList<TRegistroGravad
                                : unica == int(TRegistroGravado::TOperacao::Exclusao) ? "exclusão"
                                                                                      : "alteração";
         const QString causa = QStringLiteral("antes da %1 %2").arg(QString::fromUtf8(operacao), nome);
-        const QList<TMesReprocessar> meses =
-            MarcaReprocessamento(dm, p.Matricula, {p.MesDe, p.MesAte, p.De, QDate()});
+        const QList<TMesReprocessar> meses = MarcaComEspera(dm, p.Matricula, {p.MesDe, p.MesAte, p.De, QDate()});
         for (const TMesReprocessar &m : meses) {
             QStringList &c = causas[TRun{p.Matricula, m.Ano, m.Mes, int(m.Rotina)}];
             if (!c.contains(causa))

@@ -55,6 +55,9 @@ TEST(EstacaoServidor, DISABLED_Trabalha)
     kvtest::PastaProgramaTemporaria pasta;
     CriaPastas();
     LeConfiguracoes();
+    // the station types into a month the run processes: what its saves tell
+    // (the month to process again) is shown to no one here
+    DefineAvisoRegistros({});
     TfdmKelvaran m;
     try {
         if (qEnvironmentVariable("KV_ESTACAO_MOTOR") == QLatin1String("SQLite"))
