@@ -48,7 +48,7 @@ double valorConfiguracao(const QString &texto)
 double TDiferencasMedias::Soma() const
 {
     return VrHorasExtrasDiurnas + VrDSRHorasExtrasDiurnas + VrHorasExtrasNoturnas + VrDSRHorasExtrasNoturnas +
-           VrAdNoturno + VrDSRAdNoturno;
+           VrAdNoturno + VrDSRAdNoturno + VrDiferencaDecimo;
 }
 
 TConfiguracoesSalario TConfiguracoesSalario::Le()
@@ -268,6 +268,7 @@ void TCalculoSalario::CalculaDiferencasMedias()
     d.QtHorasAdNoturno = m[6];
     d.VrAdNoturno = m[7];
     d.VrDSRAdNoturno = m[8];
+    d.VrDiferencaDecimo = m[9];
 }
 
 void TCalculoSalario::CalculaDiferencasFerias()
@@ -1088,7 +1089,7 @@ QList<TLinhaPrevia> TCalculoSalario::MontaPrevia() const
     for (const TLinhaDiferencaMedia &l : LinhasDiferencasMedias(
              {d.QtHorasExtrasDiurnas, d.VrHorasExtrasDiurnas, d.VrDSRHorasExtrasDiurnas, d.QtHorasExtrasNoturnas,
               d.VrHorasExtrasNoturnas, d.VrDSRHorasExtrasNoturnas, d.QtHorasAdNoturno, d.VrAdNoturno,
-              d.VrDSRAdNoturno}))
+              d.VrDSRAdNoturno, d.VrDiferencaDecimo}))
         credito(l.Descricao, l.Valor, l.Codigo);
 
     if (R.VrSalarioFamilia > 0)

@@ -89,13 +89,15 @@ struct TDiferencasFeriasSalario
            TercoDobraFerias = 0;
 };
 
-// December differences of the 13th-salary averages (0 in other months).
+// December differences of the 13th-salary averages, and the 13th salary a
+// raise left short (0 in other months).
 struct TDiferencasMedias
 {
     double QtHorasExtrasDiurnas = 0, VrHorasExtrasDiurnas = 0, VrDSRHorasExtrasDiurnas = 0;
     double QtHorasExtrasNoturnas = 0, VrHorasExtrasNoturnas = 0, VrDSRHorasExtrasNoturnas = 0;
     double QtHorasAdNoturno = 0, VrAdNoturno = 0, VrDSRAdNoturno = 0;
-    // The six values (quantities left out).
+    double VrDiferencaDecimo = 0;
+    // The seven values (quantities left out).
     double Soma() const;
 };
 

@@ -10,6 +10,7 @@
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasRecolhimento.h"
+#include "rules/uRegrasReprocessamento.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,23 +66,36 @@ bool SalarioUltimoHistorico(TfdmKelvaran &dm, int matricula, double &salario)
     return true;
 }
 
+// The last day the salary in force from `data` prices (the day before the
+// next change; 31/12/9999 without one).
+QDate FimDoSalario(TfdmKelvaran &dm, int matricula, const QDate &data)
+{
+    for (const QDate &d : DatasHistoricoSalario(dm, QString::number(matricula)))
+        if (d > data)
+            return d.addDays(-1);
+    return QDate(9999, 12, 31);
+}
+
 // The processed salary months and the termination that priced days with the
 // salary in force from `data` (to the next change, or on) wait for their runs
 // again, marked inside the caller's transaction.
 QList<TMesReprocessar> MarcaMesesDoSalario(TfdmKelvaran &dm, int matricula, const QDate &data)
 {
-    QDate ate(9999, 12, 31);
-    for (const QDate &d : DatasHistoricoSalario(dm, QString::number(matricula)))
-        if (d > data) {
-            ate = d.addDays(-1);
-            break;
-        }
+    const QDate ate = FimDoSalario(dm, matricula, data);
     return MarcaReprocessamento(dm, matricula, {data, ate, data, ate});
 }
 
 QString CausaAlteracao(const QDate &data)
 {
     return QStringLiteral("antes da alteração de salário de %1").arg(DataTexto(data));
+}
+
+// What a change tells: the runs marked, then the 13th salaries and
+// vacations it found paid at the salary it replaces.
+QStringList AvisosAlteracao(TfdmKelvaran &dm, int matricula, const QDate &data)
+{
+    return AvisosReprocessamento(MarcaMesesDoSalario(dm, matricula, data), CausaAlteracao(data)) +
+           PagamentosDoSalarioAlterado(dm, matricula, data, FimDoSalario(dm, matricula, data));
 }
 
 } // namespace
@@ -96,7 +110,6 @@ int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a,
         throw EKelvaran(QStringLiteral("O campo \"Novo Salário\" não aceita valor negativo."));
     AvisoDaAlteracao guarda(aviso);
     int alterados = 0;
-    const QString causa = CausaAlteracao(a.Data);
     QStringList reprocessar;
     try {
         dm.EmTransacao([&] {
@@ -109,7 +122,7 @@ int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a,
                 double salario = 0;
                 if (SalarioUltimoHistorico(dm, a.Matricula, salario))
                     GravaSalarioAtual(dm, a.Matricula, salario);
-                reprocessar = AvisosReprocessamento(MarcaMesesDoSalario(dm, a.Matricula, a.Data), causa);
+                reprocessar = AvisosAlteracao(dm, a.Matricula, a.Data);
                 alterados = 1;
                 return;
             }
@@ -131,8 +144,7 @@ int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a,
                 GravaHistorico(dm, matricula, a.Data, novo);
                 GravaSalarioAtual(dm, matricula, novo);
                 // several employees: each told by number
-                for (const QString &t :
-                     AvisosReprocessamento(MarcaMesesDoSalario(dm, matricula, a.Data), causa))
+                for (const QString &t : AvisosAlteracao(dm, matricula, a.Data))
                     reprocessar << (a.Todos ? QStringLiteral("Matrícula %1: %2").arg(matricula).arg(t) : t);
                 ++alterados;
             }
@@ -162,7 +174,10 @@ QStringList MarcaSalarioAlterado(TfdmKelvaran &dm, int matricula, const QDate &d
         return {};
     QList<TMesReprocessar> meses;
     dm.EmTransacao([&] { meses = MarcaMesesDoSalario(dm, matricula, data); });
-    return excluido ? AvisosReprocessamento(meses) : AvisosReprocessamento(meses, CausaAlteracao(data));
+    if (excluido)
+        return AvisosReprocessamento(meses);
+    return AvisosReprocessamento(meses, CausaAlteracao(data)) +
+           PagamentosDoSalarioAlterado(dm, matricula, data, FimDoSalario(dm, matricula, data));
 }
 
 QString ArquivoAlteracoesSalariais(const QString &pasta)

@@ -245,7 +245,7 @@ TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, c
             const QList<TLinhaDiferencaMedia> linhasDiferencas = LinhasDiferencasMedias(diferencas);
             for (const TLinhaDiferencaMedia &l : linhasDiferencas)
                 if (!l.AdicionalNoturno)
-                    linhaCredito(l.Descricao, l.Valor, P::HorasExtras);
+                    linhaCredito(l.Descricao, l.Valor, l.Decimo ? P::Salario : P::HorasExtras);
 
             if (Numero(q, "Vr_Ad_Noturno") > 0)
                 linhaCredito(t(108) + QStringLiteral(" (") + TextoHoras(Numero(q, "Qt_Hora_Ad_Noturno")) +

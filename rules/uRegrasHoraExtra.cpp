@@ -442,6 +442,7 @@ TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricu
         r[i] = he[i];
     for (int i = 0; i < 3; ++i)
         r[6 + i] = an[i];
+    r[9] = DiferencaDecimoReajuste(dm, InteiroRef(Matricula), ano);
 
     TConsultaBanco q = dm.Executa(
         QStringLiteral(" select sum(Qt_Hora_Extra_Diurna)   as Qt_Hora_Extra_Diurna,"
@@ -599,7 +600,38 @@ QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d)
         linha.AdicionalNoturno = l.item >= 108;
         r << linha;
     }
+    if (d[9] > 0) {
+        TLinhaDiferencaMedia linha;
+        linha.Descricao = QStringLiteral("Diferença Décimo Terceiro Salário (reajuste salarial)");
+        linha.Valor = d[9];
+        linha.Codigo = QStringLiteral("eSocial1810");
+        linha.Decimo = true;
+        r << linha;
+    }
     return r;
+}
+
+double DiferencaDecimoReajuste(TfdmKelvaran &dm, int matricula, int ano)
+{
+    double pago = 0;
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Mes_Parcela_2, Vlr_Parcela_2 from Pg_13Sal "
+                                                     "  where Matricula = ? and Ano = ? "),
+                                      {matricula, ano});
+        if (!q.next() || q.value(0).isNull())
+            return 0;
+        pago = NumeroDeValor(q.value(1));
+    }
+    if (!(pago > 0))
+        return 0;
+    const QString mat = QString::number(matricula);
+    const QDate inicioAno(ano, 1, 1), fimAno(ano, 12, 31);
+    const QDate admissao = LeData(RecuperaEmpregado(dm, mat, QStringLiteral("Dt_Admissao")).trimmed());
+    const int avos =
+        CalculaAvosDecimo(dm, mat, admissao.isValid() && admissao > inicioAno ? admissao : inicioAno, fimAno);
+    const double salario = RecuperaSalario(dm, mat, DataTexto(fimAno));
+    const double devido = Arredonda(DivideCalculo(salario * avos, 12, QStringLiteral("avos do 13º salário")), 2);
+    return std::max(0.0, Arredonda(devido - pago, 2));
 }
 
 TMediasHorasExtras CalculaMediasHorasExtrasDecimo(TfdmKelvaran &dm, const QString &Matricula,

@@ -99,8 +99,10 @@ TRegArrayHoraExtra RecuperaRegArrayHoraExtra(TfdmKelvaran &dm, const QString &AM
 using TMediasHorasExtras = std::array<double, 6>;
 // Hours, value, DSR.
 using TMediasAdicionalNoturno = std::array<double, 3>;
-// The six overtime averages followed by the three night-premium ones.
-using TMediasVariaveis = std::array<double, 9>;
+// The six overtime averages followed by the three night-premium ones; as
+// December's differences (CalculaMediasVariaveis), a tenth: the 13th salary
+// a raise left short (DiferencaDecimoReajuste).
+using TMediasVariaveis = std::array<double, 10>;
 
 // The divisor of the averages of a period: its calendar months, from the
 // month of `primeiro` to that of `ultimo`, both counted (March to November
@@ -177,9 +179,10 @@ TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const Q
                                                        const TAdNoturnoMesPago &MesPago = {});
 // December only (Mes 12): the year's overtime and night-premium averages from
 // the later of admission and 1 January, less what the year's 13th salary
-// already paid, each at least 0; nine zeros for any other month or when the
-// employee earned no 13th-salary twelfth in the year. SalarioHora and DataRef
-// are not used; a December run gives its own month's premium (MesPago).
+// already paid, each at least 0, and the 13th salary a raise left short;
+// zeros for any other month or when the employee earned no 13th-salary
+// twelfth in the year. SalarioHora and DataRef are not used; a December run
+// gives its own month's premium (MesPago).
 TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricula, const QString &Mes,
                                         const QString &Ano, const QString &Divisor, double SalarioHora = 0,
                                         const QString &DataRef = QString(),
@@ -193,13 +196,22 @@ struct TLinhaDiferencaMedia
     double Valor = 0;
     QString Codigo;                 // the item's eSocial code ("eSocial1130")
     bool AdicionalNoturno = false;  // a night-premium line; otherwise overtime
+    bool Decimo = false;            // the 13th salary a raise left short
 };
 // The lines of the differences `d` (CalculaMediasVariaveis), the same on
 // the salary screen's preview, the printed payslip and the salary history:
 // one for each value above 0, day overtime and its DSR, night overtime and
 // its DSR, then the night premium and its DSR; the overtime lines and the
-// night premium's own with the hours, as the month's lines show them.
+// night premium's own with the hours, as the month's lines show them; last
+// "Diferença Décimo Terceiro Salário (reajuste salarial)".
 QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d);
+
+// The 13th salary of `ano` that a raise left short: the 13th salary due at
+// the salary in force on 31/12 (its twelfths of the year, as the 13th-salary
+// run counts them) less the whole 13th salary its second instalment stored;
+// 0 without a second instalment stored, or when nothing is short. December's
+// salary pays it, with the December differences of the averages.
+double DiferencaDecimoReajuste(TfdmKelvaran &dm, int matricula, int ano);
 
 // The 13th salary's averages as an instalment pays them: from 1 January of
 // Ano (from the first day of the admission month when admitted later in the

@@ -300,6 +300,62 @@ QString AvisoMediasDesatualizadas(const QList<TMesDesatualizado> &meses, const Q
     return linhas.join(QLatin1Char('\n'));
 }
 
+QStringList PagamentosDoSalarioAlterado(TfdmKelvaran &dm, int matricula, const QDate &de, const QDate &ate)
+{
+    QStringList r;
+    if (!de.isValid())
+        return r;
+    const QDate fim = ate.isValid() ? ate : SEM_FIM;
+    const QString alteracao = QStringLiteral("à alteração de salário de %1").arg(DataTexto(de));
+    // the 13th salaries priced at a December the change reaches
+    QList<int> anos;
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Ano from Pg_13Sal where Matricula = ? and Ano >= ? "
+                                                     "    and Mes_Parcela_2 is not null order by Ano "),
+                                      {matricula, de.year()});
+        while (q.next())
+            anos << q.value(0).toInt();
+    }
+    for (int ano : anos) {
+        if (QDate(ano, 12, 31) < de || QDate(ano, 12, 1) > fim)
+            continue;
+        const double falta = DiferencaDecimoReajuste(dm, matricula, ano);
+        if (!(falta > 0))
+            continue;
+        const bool dezembro = dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Pagm_Sal where Matricula = ? "
+                                                                 "    and Ano = ? and Mes = 12 "),
+                                                  {matricula, ano}) > 0;
+        r << QStringLiteral("O décimo terceiro salário de %1 foi pago com o salário anterior %2: faltam R$ %3, "
+                            "pagos com o salário de dezembro/%1 como diferença do décimo terceiro (com o INSS, o "
+                            "IRRF e o FGTS dela) ao %4 em Pagamento de Salários.")
+                 .arg(QString::number(ano), alteracao, FormataN(falta, 0, 2),
+                      dezembro ? QStringLiteral("processá-lo novamente") : QStringLiteral("processá-lo"));
+    }
+    // the vacations with days the new salary prices
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Ini_Ferias, Dt_Fim_Ferias from Ferias "
+                                                 "  where Matricula = ? and Dt_Fim_Ferias >= ? and Dt_Ini_Ferias <= ? "
+                                                 "  order by Dt_Ini_Ferias "),
+                                  {matricula, de, fim});
+    QList<std::pair<QDate, QDate>> ferias;
+    while (q.next()) {
+        const QDate ini = DataDeValor(q.value(0)), fimFerias = DataDeValor(q.value(1));
+        if (ini.isValid() && fimFerias.isValid())
+            ferias.append({ini, fimFerias});
+    }
+    q.finish();
+    for (const auto &[ini, fimFerias] : ferias) {
+        const bool processado =
+            dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Pagm_Sal where Matricula = ? and Ano = ? "
+                                               "    and Mes = ? "),
+                                {matricula, fimFerias.year(), fimFerias.month()}) > 0;
+        r << QStringLiteral("As férias de %1 a %2 foram pagas com o salário anterior %3: a diferença é paga com o "
+                            "salário de %4 ao %5 em Pagamento de Salários.")
+                 .arg(DataTexto(ini), DataTexto(fimFerias), alteracao, Competencia(fimFerias),
+                      processado ? QStringLiteral("processá-lo novamente") : QStringLiteral("processá-lo"));
+    }
+    return r;
+}
+
 void LigaRegrasReprocessamento()
 {
     DefineMarcaRegistros(&MarcaRegistrosGravados);

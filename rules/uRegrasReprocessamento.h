@@ -57,5 +57,15 @@ QList<TMesDesatualizado> MesesDesatualizados(TfdmKelvaran &dm, int matricula, co
 // by number).
 QString AvisoMediasDesatualizadas(const QList<TMesDesatualizado> &meses, const QString &pagamento);
 
+// The payments a salary change dated `de` (in force to `ate`; invalid: on)
+// finds already paid at the salary it replaces, and where their difference
+// is paid: each 13th salary whose December it reaches ("O décimo terceiro
+// salário de 2026 foi pago com o salário anterior à alteração de
+// 01/06/2026: faltam R$ 201,67, pagos com o salário de dezembro/2026 ...")
+// and each vacation with days from `de` on (its difference paid with the
+// salary of the month it ends). Reads only: the months that pay them are
+// those the change marks.
+QStringList PagamentosDoSalarioAlterado(TfdmKelvaran &dm, int matricula, const QDate &de, const QDate &ate);
+
 // Hands MarcaRegistrosGravados down to the data module (once, at start).
 void LigaRegrasReprocessamento();

@@ -87,7 +87,7 @@ protected:
         Digita(tela.edDtAlteracao, data, tela.edNovoSalario);
         Digita(tela.edNovoSalario, salario, tela.edNuEmpregado);
         QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
-        EXPECT_EQ(mensagens.value(mensagens.size() - 1), QStringLiteral("Alterações concluídas!"));
+        EXPECT_TRUE(mensagens.contains(QStringLiteral("Alterações concluídas!"))) << mensagens.join('|').toStdString();
         mensagens.clear();
     }
     // "Pagamento de Férias": the employee, the acquisition period it

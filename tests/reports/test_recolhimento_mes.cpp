@@ -1567,6 +1567,77 @@ TEST_P(RecolhimentoDoMes, MediasDeMesDesatualizadoEsperamOMes)
     }
 }
 
+// A back-dated raise names what it found paid at the old salary. R$ 1.830,00
+// from 02/02/2026, the 13th salary paid (838,75 + 1.677,50, 11/12), then
+// "Alteração de Salário" to 2.050,00 from 01/06/2026: the 13th salary is
+// named, R$ 201,67 short (2.050,00 x 11/12 = 1.879,17), and December's salary
+// pays it with its INSS and FGTS (before: June to November named, the 13th
+// salary not, and December paid no difference). R$ 1.830,00 from 02/01/2025,
+// the vacation from 05/01/2026 paid, then 2.050,00 from 01/01/2026: the
+// vacation is named with the month that pays its difference.
+TEST_P(RecolhimentoDoMes, AumentoRetroativoNomeiaDecimoEFerias)
+{
+    resposta = mrYes;
+    auto altera = [&](int matricula, const QString &data) {
+        mensagens.clear();
+        TfAlteracaoSalario tela(nullptr, &dm());
+        Abre(tela);
+        Digita(tela.edNuEmpregado, QString::number(matricula), tela.edDtAlteracao);
+        Digita(tela.edDtAlteracao, data, tela.edNovoSalario);
+        QTest::keyClicks(tela.edNovoSalario, QStringLiteral("2050,00"));
+        QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+        return mensagens.join(QStringLiteral("\n\n"));
+    };
+
+    // the 13th salary
+    Empregado(1, QDate(2026, 2, 2), 1830, QDate(2026, 2, 2));
+    Salario(1, 2026, 6);
+    Salario(1, 2026, 11);
+    Decimo(1, 2026, 11, true);
+    Decimo(1, 2026, 12, false);
+    EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Vlr_Parcela_1 from Pg_13Sal where Matricula = 1")), "838,75");
+    EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Vlr_Parcela_2 from Pg_13Sal where Matricula = 1")), "1.677,50");
+    const QString dito = altera(1, QStringLiteral("01/06/2026"));
+    for (const QString &t :
+         {QStringLiteral("O salário de junho/2026 foi processado antes da alteração de salário de 01/06/2026: "
+                         "processe-o novamente em Pagamento de Salários."),
+          QStringLiteral("O salário de novembro/2026 foi processado antes da alteração de salário de 01/06/2026: "
+                         "processe-o novamente em Pagamento de Salários."),
+          QStringLiteral("O décimo terceiro salário de 2026 foi pago com o salário anterior à alteração de salário "
+                         "de 01/06/2026: faltam R$ 201,67, pagos com o salário de dezembro/2026 como diferença do "
+                         "décimo terceiro (com o INSS, o IRRF e o FGTS dela) ao processá-lo em Pagamento de "
+                         "Salários.")})
+        EXPECT_TRUE(dito.contains(t)) << dito.toStdString();
+    // December's payslip pays it, and its bases hold it
+    Salario(1, 2026, 12);
+    EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Base_FGTS from Pagm_Sal where Matricula = 1 and Ano = 2026 and "
+                                          "Mes = 12")),
+              "2.251,67");
+    PDF(rave.ContrachequeGeralSalario("1", "2026", "12", "2026", "12", "", "", "", true, false, false, false, 1));
+    EXPECT_EQ(Apos(QStringLiteral("Diferença Décimo Terceiro Salário (reajuste salarial)")).value(0),
+              QStringLiteral("201,67"))
+        << Texto().toStdString();
+    // a 13th salary paid at the salary in force is short of nothing
+    EXPECT_EQ(DiferencaDecimoReajuste(dm(), 1, 2025), 0.0);
+
+    // the vacation
+    Empregado(2, QDate(2025, 1, 2), 1830, QDate(2025, 1, 2));
+    Ferias(2, QStringLiteral("05/01/2026"));
+    ASSERT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias where Matricula = 2"), 1.0);
+    const QDate fim = DataDeValor(dm().ComandoSelect("select Dt_Fim_Ferias from Ferias where Matricula = 2"));
+    const QString ditoFerias = altera(2, QStringLiteral("01/01/2026"));
+    EXPECT_TRUE(ditoFerias.contains(
+        QStringLiteral("As férias de 05/01/2026 a %1 foram pagas com o salário anterior à alteração de salário de "
+                       "01/01/2026: a diferença é paga com o salário de %2 ao processá-lo em Pagamento de "
+                       "Salários.")
+            .arg(DataTexto(fim), NomeMes(fim.month()).toLower() + QStringLiteral("/2026"))))
+        << ditoFerias.toStdString();
+    Salario(2, 2026, fim.month());
+    EXPECT_GT(dm().ComandoSelectDbl("select count(*) from Reg_Finc where Matricula = 2 and Descricao like "
+                                    "'%Acerto reajuste salarial%'"),
+              0);
+}
+
 // The 13th salary in two instalments counts each once. R$ 2.450,00 from
 // 2025: 1.225,00 in November and 1.225,00 in December. The salaries'
 // "Resumo da Folha" of December credits the instalment paid (before, the

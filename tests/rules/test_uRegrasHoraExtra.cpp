@@ -443,8 +443,10 @@ TEST_P(HoraExtra, MediasVariaveisDeDezembro)
     const TMediasVariaveis antes = CalculaMediasVariaveis(dm(), "7", "12", "2025", "12");
     ComparaMedias(antes, TMediasVariaveis{1, 15, 2.88, 1, 20.57, 3.96, 2, 4, 0.77}, "sem 13º");
 
-    // what the 13th salary paid comes off, never below 0
-    kvtest::DecimoTerceiroLinha(dm(), 7, 2025, 11, 12, 1100, 1100, 88, 176);
+    // what the 13th salary paid comes off, never below 0 (the second
+    // instalment stored as the run stores it: the whole 13th salary, at the
+    // salary in force, so no raise left it short)
+    kvtest::DecimoTerceiroLinha(dm(), 7, 2025, 11, 12, 1100, 2200, 88, 176);
     dm().ComandoExec("update Pg_13Sal set Qt_Hora_Extra_Diurna = 0.5, Hora_Extra_Diurna = 7.5, "
                      "DSR_Hora_Extra_Diurna = 5, Qt_Hora_Extra_Noturna = 0, Hora_Extra_Noturna = 0, "
                      "DSR_Hora_Extra_Noturna = 1.27, Qt_Hora_Ad_Noturno = 2, Vr_Ad_Noturno = 4, DSR_Ad_Noturno = 0 "
