@@ -5,6 +5,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "reports/kvResumoESocial.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
@@ -106,6 +107,18 @@ QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const Q
     const int matricula = InteiroRef(Matricula), ano = InteiroRef(Ano);
     QList<TMesReprocessar> reprocessar;
     QStringList espelhos;
+    // the months whose DAE held the instalments' FGTS, INSS and income tax
+    QList<std::pair<int, int>> mesesDAE{{ano, 12}};
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Mes_Parcela_1, Mes_Parcela_2 from Pg_13Sal "
+                                                     "  where Matricula = ? and Ano = ? "),
+                                      {matricula, ano});
+        if (q.next())
+            for (int i : {0, 1})
+                if (const int m = q.value(i).toInt(); m >= 1 && m <= 12 && !mesesDAE.contains({ano, m}))
+                    mesesDAE.prepend({ano, m});
+    }
+    const TTotaisAntesDaMudanca antes(dm, matricula, mesesDAE);
     try {
         dm.EmTransacao([&] {
             espelhos.clear();
@@ -147,9 +160,19 @@ QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const Q
                 const TRecolhimentoMes r = ComposicaoRecolhimentoMes(dm, matricula, ano, m);
                 fgtsAntes << Arredonda(r.FGTSDecimo + r.IcFGTSDecimo, 2);
             }
+            // the contributions and income tax of the 13th salary's own DAE
+            const double contribuicoes = Arredonda(
+                dm.ComandoSelectDbl(QStringLiteral(" select coalesce(sum(coalesce(Vr_INSS_Empregado, 0) "
+                                                   "    + coalesce(Vr_INSS_Empregador, 0) + coalesce(Vr_SAT, 0) "
+                                                   "    + coalesce(Vr_IRRF, 0)), 0) "
+                                                   "   from Simples where Matricula = ? and Ano = ? "
+                                                   "    and Id_Referencia in (21, 22) "),
+                                    {matricula, ano}),
+                2);
             dm.ComandoExec(QStringLiteral(" delete from Simples   where Matricula      = ?    and Ano            = ?"
                                           "    and Id_Referencia in (21,22) "),
                            {matricula, ano});
+
             for (int m : meses)
                 RecompoeRecolhimentoMes(dm, matricula, ano, m);
             // a termination of the year counted the instalments paid
@@ -170,11 +193,16 @@ QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const Q
                     if (const QString e = AvisoEspelhoDAE(dm, matricula, ano, meses[i]); !e.isEmpty())
                         espelhos.last() += QLatin1Char(' ') + e;
                 }
+            if (contribuicoes > 0)
+                espelhos << QStringLiteral("INSS e IRRF do 13º (R$ %1) retirados do DAE do Décimo Terceiro de %2: "
+                                           "o espelho desse DAE impresso antes não vale mais.")
+                                .arg(FormataN(contribuicoes, 0, 2))
+                                .arg(ano);
         });
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
-    return espelhos + AvisosReprocessamento(reprocessar);
+    return espelhos + AvisosReprocessamento(reprocessar) + antes.Avisos({matricula});
 }
 
 QStringList CabecalhosHistDecimo()

@@ -5,6 +5,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "reports/kvResumoESocial.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
@@ -91,6 +92,17 @@ QStringList ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const Q
     const QString movimento = QStringLiteral(" delete from Reg_Finc   where Data         = ?    and Matricula    = ?"
                                              "    and Categoria    = 'C'     and Descricao like ? ");
     QList<TMesReprocessar> reprocessar;
+    // the months whose DAE held the vacation's income tax
+    QList<std::pair<int, int>> meses{{ano, mes}};
+    {
+        const QDate pago = DataDeValor(
+            dm.ComandoSelect(QStringLiteral(" select Dt_Pagamento from Ferias where Matricula = ? and Ano = ?"
+                                            "    and Mes = ? and Fracao = ?"),
+                             {matricula, ano, mes, fracao}));
+        if (pago.isValid() && (pago.year() != ano || pago.month() != mes))
+            meses.append({pago.year(), pago.month()});
+    }
+    const TTotaisAntesDaMudanca antes(dm, matricula, meses);
     try {
         dm.EmTransacao([&] {
             const QDate pagamento = DataDeValor(
@@ -118,7 +130,7 @@ QStringList ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const Q
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
-    return AvisosReprocessamento(reprocessar);
+    return AvisosReprocessamento(reprocessar) + antes.Avisos();
 }
 
 QStringList CabecalhosHistFerias()

@@ -5,6 +5,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "reports/kvResumoESocial.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasFerias.h"
@@ -269,6 +270,11 @@ QStringList ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool 
 {
     const int matricula = InteiroRef(Matricula);
     QDate data;
+    const QDate rescisao = DataDeValor(
+        dm.ComandoSelect(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ?"), {matricula}));
+    const TTotaisAntesDaMudanca antes(dm, matricula,
+                                      rescisao.isValid() ? QList<std::pair<int, int>>{{rescisao.year(), rescisao.month()}}
+                                                         : QList<std::pair<int, int>>{});
     try {
         dm.EmTransacao([&] {
             data = DataDeValor(dm.ComandoSelect(
@@ -292,7 +298,10 @@ QStringList ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool 
     }
     if (!data.isValid())
         return {};
-    return {QStringLiteral("A rescisão excluída pagava o salário de %1: processe-o em Pagamento de Salários.")
-                .arg(NomeMes(data.month()).toLower() + QLatin1Char('/') + QString::number(data.year())) +
-            TextoMesDesatualizado(data.year(), data.month())};
+    return QStringList{QStringLiteral("A rescisão excluída pagava o salário de %1: processe-o em Pagamento de "
+                                      "Salários.")
+                               .arg(NomeMes(data.month()).toLower() + QLatin1Char('/') +
+                                    QString::number(data.year())) +
+                           TextoMesDesatualizado(data.year(), data.month())} +
+           antes.Avisos();
 }

@@ -195,9 +195,8 @@ QString TfHistSalarios::PerguntaExclusao()
 
 QStringList TfHistSalarios::ExcluiRegistro()
 {
-    ExcluiHistSalario(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
-                      CampoTexto(QStringLiteral("Mes")));
-    return {};
+    return ExcluiHistSalario(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
+                             CampoTexto(QStringLiteral("Mes")));
 }
 
 QVariantList TfHistSalarios::LinhaPlanilha() const

@@ -7,6 +7,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "reports/kvResumoESocial.h"
 #include "rules/uRegrasAfastamentos.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
@@ -259,9 +260,10 @@ QString GuiaPosteriorHistSalario(TfdmKelvaran &dm, const QString &Matricula, con
     return QStringLiteral("%1/%2").arg(recolhimento % 100, 2, 10, QLatin1Char('0')).arg(recolhimento / 100);
 }
 
-void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes)
+QStringList ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes)
 {
     const int matricula = InteiroRef(Matricula), ano = InteiroRef(Ano), mes = InteiroRef(Mes);
+    const TTotaisAntesDaMudanca antes(dm, matricula, {{ano, mes}});
     try {
         dm.EmTransacao([&] {
             if (mes == 1)
@@ -288,6 +290,7 @@ void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
+    return antes.Avisos();
 }
 
 QStringList CabecalhosHistSalarios()

@@ -63,8 +63,9 @@ QString GuiaPosteriorHistSalario(TfdmKelvaran &dm, const QString &Matricula, con
 // previous year's 13th-salary adjustment movements dated 1 January; all in
 // one transaction. No other run reads a stored salary, so no month waits
 // for a run after its deletion. A failure changes nothing and raises
-// EKelvaran.
-void ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes);
+// EKelvaran. Gives what to tell: the employer's total of the month moved,
+// and the other employees' DAE mirrors that printed it (kvResumoESocial.h).
+QStringList ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano, const QString &Mes);
 // Only the January adjustment movements (ExcluiAcertoDecimo); joins an open
 // transaction.
 void ExcluiAcertoDecimoSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Ano);

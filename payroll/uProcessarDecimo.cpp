@@ -20,6 +20,7 @@
 #include "foundation/uGlobal.h"
 #include "reports/kvDocumentosExecucao.h"
 #include "reports/udmRave.h"
+#include "reports/kvResumoESocial.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasEmpregado.h"
@@ -834,10 +835,13 @@ void TfProcessarDecimo::ProcessarClick()
     // records now hold: those months are processed first
     {
         const int ano = edAno->text().trimmed().toInt(), mes = edMes->text().trimmed().toInt();
+        // the months the averages read: to November for the second
+        // instalment, to the month before the payment for the first
+        const int ultimo = Parcela() == TParcelaDecimo::Segunda ? 11 : std::max(1, mes - 1);
         if (ano > 0 && mes >= 1 && mes <= 12)
             if (const QString aviso = AvisoMediasDesatualizadas(
                     MesesDesatualizados(Banco(), cbEmpregadoCorrente->isChecked() ? prvMatAnt.toInt() : 0,
-                                        QDate(ano, 1, 1), QDate(ano, mes, 1)),
+                                        QDate(ano, 1, 1), QDate(ano, ultimo, 1)),
                     QStringLiteral("o décimo terceiro"));
                 !aviso.isEmpty()) {
                 ExibeMensagem(TTipoMensagem::mtWarning, aviso);
@@ -845,6 +849,29 @@ void TfProcessarDecimo::ProcessarClick()
             }
     }
     CopiaEmpregadoEscolhido();
+    // the employers' totals of the months the 13th salary's DAE items reach,
+    // which the mirrors of the employees printed
+    std::optional<TTotaisAntesDaMudanca> totaisAntes;
+    {
+        const int ano = edAno->text().trimmed().toInt(), mes = edMes->text().trimmed().toInt();
+        if (ano > 0 && mes >= 1 && mes <= 12) {
+            QList<std::pair<int, int>> meses{{ano, mes}};
+            if (mes != 12)
+                meses << std::pair<int, int>{ano, 12};
+            if (cbEmpregadoCorrente->isChecked()) {
+                totaisAntes.emplace(Banco(), prvMatAnt.toInt(), meses);
+            } else {
+                QSet<int> codigos;
+                TConsultaBanco q = Banco().Executa(QStringLiteral(" select distinct Codigo from Empregad "
+                                                                  "  where Codigo is not null "));
+                while (q.next())
+                    codigos.insert(q.value(0).toInt());
+                q.finish();
+                totaisAntes.emplace(Banco(), codigos, meses);
+            }
+        }
+    }
+    QSet<int> processados;
     prvContador = 0;
     listContracheque->clear();
     memProcessamento->clear();
@@ -863,7 +890,8 @@ void TfProcessarDecimo::ProcessarClick()
 
     TRetornoProcessamentoDecimo retorno;
     retorno.Log = [this](const QString &linha) { Log(linha); };
-    retorno.EmpregadoProcessado = [this](const TCalculoDecimo &calculo) {
+    retorno.EmpregadoProcessado = [this, &processados](const TCalculoDecimo &calculo) {
+        processados.insert(calculo.Entrada.Matricula.trimmed().toInt());
         prvCalculo = std::make_unique<TCalculoDecimo>(calculo);
         if (!DataValida(edDtEmissao->text(), true))
             edDtEmissao->setText(DataTexto(Hoje()));
@@ -958,6 +986,11 @@ void TfProcessarDecimo::ProcessarClick()
     marca.Conclui();
     if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
         Log(n);
+    // the other employees' mirrors that printed a total the run moved (the
+    // run's own employees are told theirs with their lines)
+    if (totaisAntes)
+        if (const QStringList avisos = totaisAntes->Avisos(processados); !avisos.isEmpty())
+            ExibeMensagem(TTipoMensagem::mtWarning, avisos.join(QStringLiteral("\n\n")));
     andamento.Descarrega();
     memProcessamento->verticalScrollBar()->setValue(0);
     memProcessamento->moveCursor(QTextCursor::Start);

@@ -16,6 +16,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
+#include "reports/kvResumoESocial.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
@@ -1015,6 +1016,14 @@ void TfProcessarFerias::mnuProcessarClick()
                              execucao.Descricao() + QStringLiteral(" com início em ") + DataTexto(ini));
         TCalculoFerias c(*fdmKelvaran, Entrada());
         c.Valores() = prvRes;
+        // the employer's total of the month the income tax is collected in,
+        // which the other employees' mirrors printed
+        // (paid on the days before the start: that month or the start's)
+        QList<std::pair<int, int>> mesesDoImposto{{ini.year(), ini.month()}};
+        for (const QDate &d : {prvRes.DtPagamento, ini.addDays(-2)})
+            if (d.isValid() && !mesesDoImposto.contains({d.year(), d.month()}))
+                mesesDoImposto.prepend({d.year(), d.month()});
+        const TTotaisAntesDaMudanca totaisAntes(*fdmKelvaran, prvMatricula.toInt(), mesesDoImposto);
         try {
             c.GravaFerias(marca.NaTransacao());
         } catch (...) {
@@ -1023,7 +1032,7 @@ void TfProcessarFerias::mnuProcessarClick()
         }
         prvRes.FracaoMes = c.Resultado().FracaoMes;
         prvRes.DtPagamento = c.Resultado().DtPagamento;
-        prvRes.Avisos = c.Resultado().Avisos;
+        prvRes.Avisos = c.Resultado().Avisos + totaisAntes.Avisos({prvMatricula.toInt()});
         if (!edDtEmissao->text().trimmed().isEmpty() && !LeData(edDtEmissao->text()).isValid())
             edDtEmissao->setText(HojeTexto());
         prvDocumentosNaoGerados = 0;

@@ -1048,6 +1048,15 @@ void TfProcessarSalario::Processar()
         }
         totais.emplace(dm(), anoRun, mesRun, empregadorDe);
     }
+    // the employer's total before an individual run: the mirrors of the
+    // month that its colleagues' runs printed hold it (a collective run
+    // prints every mirror again); the employee's own mark, which waits for
+    // this run, came after the others' mirrors were printed
+    std::optional<TTotaisAntesDaMudanca> totaisAntes;
+    if (comTotais && matriculas.size() == 1)
+        totaisAntes.emplace(dm(), QSet<int>(empregadorDe.cbegin(), empregadorDe.cend()),
+                            QList<std::pair<int, int>>{{anoRun, mesRun}}, QSet<int>{matriculas.first().toInt()});
+    QSet<int> processados; // the employees whose mirrors the run printed
     // the totals of the employers done with (`codigos`; all of them when
     // the run ends: `fim`), and the documents that waited for them
     const auto emite = [&](const QSet<int> &codigos, bool fim) {
@@ -1092,6 +1101,7 @@ void TfProcessarSalario::Processar()
             const auto empregador = empregadorDe.constFind(matricula.toInt());
             if (processado) {
                 ++prvContador;
+                processados.insert(c.Entrada.Matricula.trimmed().toInt());
                 empregadores.insert(c.Entrada.CoEmpregador.trimmed().toInt());
                 for (const QString &a : c.R.Avisos)
                     Registra(QStringLiteral("   ") + a);
@@ -1177,6 +1187,12 @@ void TfProcessarSalario::Processar()
         dm().EmLeituras([&] {
             for (const QString &l : TotaisEmpregadores(*totais, empregadores, anoRun, mesRun))
                 Registra(l);
+            // the mirrors printed before by the others, whose total moved
+            if (totaisAntes)
+                for (const QString &l : totaisAntes->Avisos(processados, [&](int codigo) {
+                         return totais->Total(codigo);
+                     }))
+                    Registra(QStringLiteral("   ") + l);
         });
     Registra(QString());
     Registra(cancelado ? QStringLiteral("Processamento cancelado!") : QStringLiteral("Processamento concluído!"));

@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
+#include <utility>
 
 class TfdmKelvaran;
 
@@ -50,6 +52,7 @@ struct TTotalEmpregadorESocial
     // "Nome: o salário de janeiro/2026": months out of date since a
     // deletion; while there is one, the total is not to be paid
     QStringList Desatualizados;
+    QList<int> MatriculasDesatualizadas; // the employees Desatualizados names
 };
 // The values of its employees the sums would pass over are checked first
 // (kvConfereValores.h): a damaged one is named, and no total given.
@@ -57,6 +60,39 @@ TTotalEmpregadorESocial TotalEmpregadorESocial(TfdmKelvaran &dm, int codigoEmpre
 // The same for several employers, each statement read once for all of them.
 QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, const QSet<int> &codigos, int ano,
                                                              int mes);
+
+// The employer's month totals a change may move, read before it: after the
+// change, Avisos names each month whose total moved and the employees whose
+// DAE mirror of that month (the salary run's, which prints the total) was
+// printed with the old one. The employees the change's own messages tell
+// (`proprios`) are left out of the list.
+class TTotaisAntesDaMudanca
+{
+public:
+    // The months (year, month) of the employers `codigos` (0: the employer
+    // of `matricula`). A month out of date only for the employees
+    // `marcados` (those a run processes again: their mark came after the
+    // others' mirrors were printed) keeps the total those mirrors hold.
+    TTotaisAntesDaMudanca(TfdmKelvaran &dm, const QSet<int> &codigos, const QList<std::pair<int, int>> &meses,
+                          const QSet<int> &marcados = {});
+    TTotaisAntesDaMudanca(TfdmKelvaran &dm, int matricula, const QList<std::pair<int, int>> &meses);
+    // "O total a recolher do empregador em junho/2026 passou de R$ 4.053,18
+    // para R$ 4.116,98: emita de novo os espelhos do DAE de junho/2026 de
+    // Empregado 2 e Empregado 3." One per month moved; a month out of date
+    // before or after (no total printed), or whose total could not be
+    // computed (a damaged value, which the documents name), tells nothing.
+    // `depois` gives the totals after the change when the caller has them
+    // (a run's), by employer code; otherwise they are read.
+    QStringList Avisos(const QSet<int> &proprios = {},
+                       const std::function<const TTotalEmpregadorESocial *(int codigo)> &depois = {}) const;
+
+private:
+    TfdmKelvaran &prvDm;
+    QList<std::pair<int, int>> prvMeses;
+    QSet<int> prvCodigos;
+    // by month, then employer: the total before (nullopt: none printed)
+    QMap<std::pair<int, int>, QMap<int, double>> prvAntes;
+};
 
 // The employers' totals of a run of the month: each employer's computed
 // once, after the run's last write for it (Calcula, for the employers the

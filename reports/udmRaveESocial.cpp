@@ -1083,10 +1083,13 @@ QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, c
                 e->Salario = true;
     }
     QMap<int, double> aRecolher, decimo;
-    for (TEmpregado &e : empregados) {
+    for (auto it = empregados.begin(); it != empregados.end(); ++it) {
+        TEmpregado &e = *it;
         TTotalEmpregadorESocial &t = totais[e.Empregador];
-        if (e.Reprocessar != TReprocessar::Nenhum)
+        if (e.Reprocessar != TReprocessar::Nenhum) {
             t.Desatualizados << e.Nome + QStringLiteral(": ") + TextoReprocessar(e.Reprocessar, ano, mes);
+            t.MatriculasDesatualizadas << it.key();
+        }
         if (!e.RescisaoNoMes)
             e.Rescisao.reset();
         const TLinhaResumoESocial l = ValoresResumo(e.Mes, e.Rescisao, e.FGTSRescisaoNoMes, e.Decimo);
@@ -1104,6 +1107,95 @@ QMap<int, TTotalEmpregadorESocial> TotaisEmpregadoresESocial(TfdmKelvaran &dm, c
         it->Desatualizados.sort(Qt::CaseInsensitive);
     }
     return totais;
+}
+
+TTotaisAntesDaMudanca::TTotaisAntesDaMudanca(TfdmKelvaran &dm, const QSet<int> &codigos,
+                                             const QList<std::pair<int, int>> &meses, const QSet<int> &marcados)
+    : prvDm(dm), prvMeses(meses), prvCodigos(codigos)
+{
+    prvCodigos.remove(0);
+    for (const auto &[ano, mes] : prvMeses) {
+        if (!kvregras::DAECobreCompetencia({ano, mes}))
+            continue;
+        // a total that cannot be computed tells nothing (the documents and
+        // the run name its damaged value)
+        QMap<int, TTotalEmpregadorESocial> t;
+        try {
+            t = TotaisEmpregadoresESocial(dm, prvCodigos, ano, mes);
+        } catch (const EKelvaran &) {
+            continue;
+        }
+        for (auto it = t.cbegin(); it != t.cend(); ++it)
+            if (std::all_of(it->MatriculasDesatualizadas.cbegin(), it->MatriculasDesatualizadas.cend(),
+                            [&](int m) { return marcados.contains(m); }))
+                prvAntes[{ano, mes}].insert(it.key(), it->ARecolher);
+    }
+}
+
+TTotaisAntesDaMudanca::TTotaisAntesDaMudanca(TfdmKelvaran &dm, int matricula, const QList<std::pair<int, int>> &meses)
+    : TTotaisAntesDaMudanca(dm,
+                            QSet<int>{int(dm.ComandoSelectDbl(QStringLiteral("select Codigo from Empregad "
+                                                                             "where Matricula = ?"),
+                                                              {matricula}))},
+                            meses)
+{
+}
+
+QStringList TTotaisAntesDaMudanca::Avisos(const QSet<int> &proprios,
+                                          const std::function<const TTotalEmpregadorESocial *(int codigo)> &dados)
+    const
+{
+    QStringList r;
+    for (auto m = prvAntes.cbegin(); m != prvAntes.cend(); ++m) {
+        const auto [ano, mes] = m.key();
+        QMap<int, TTotalEmpregadorESocial> depois;
+        if (dados) {
+            for (auto it = m->cbegin(); it != m->cend(); ++it) {
+                try {
+                    if (const TTotalEmpregadorESocial *t = dados(it.key()))
+                        depois.insert(it.key(), *t);
+                } catch (const EKelvaran &) {
+                    // (a damaged value: the run names it)
+                }
+            }
+        } else {
+            QSet<int> codigos;
+            for (auto it = m->cbegin(); it != m->cend(); ++it)
+                codigos.insert(it.key());
+            try {
+                depois = TotaisEmpregadoresESocial(prvDm, codigos, ano, mes);
+            } catch (const EKelvaran &) {
+                continue;
+            }
+        }
+        const QString competencia = NomeMes(mes).toLower() + QLatin1Char('/') + QString::number(ano);
+        for (auto it = m->cbegin(); it != m->cend(); ++it) {
+            if (!depois.contains(it.key()))
+                continue;
+            const TTotalEmpregadorESocial t = depois.value(it.key());
+            if (!t.Desatualizados.isEmpty() || ValorImpresso(t.ARecolher) == ValorImpresso(*it))
+                continue;
+            // the employees whose salary run printed the month's mirror
+            QStringList nomes;
+            TConsultaBanco q = prvDm.Executa(QStringLiteral(" select e.Matricula, e.Nome from Empregad e, Pagm_Sal p "
+                                                            "  where p.Matricula = e.Matricula and e.Codigo = ? "
+                                                            "    and p.Ano = ? and p.Mes = ? order by e.Nome "),
+                                             {it.key(), ano, mes});
+            while (q.next())
+                if (!proprios.contains(q.value(0).toInt()))
+                    nomes << TextoDeValor(q.value(1)).trimmed();
+            if (nomes.isEmpty())
+                continue;
+            const QString lista = nomes.size() == 1 ? nomes.first()
+                                                    : QStringList(nomes.mid(0, nomes.size() - 1)).join(", ") +
+                                                          QStringLiteral(" e ") + nomes.last();
+            r << QStringLiteral("O total a recolher do empregador em %1 passou de R$ %2 para R$ %3: emita de novo "
+                                "%4 do DAE de %1 de %5.")
+                     .arg(competencia, FormataN(*it, 0, 2), FormataN(t.ARecolher, 0, 2),
+                          nomes.size() == 1 ? QStringLiteral("o espelho") : QStringLiteral("os espelhos"), lista);
+        }
+    }
+    return r;
 }
 
 namespace {

@@ -295,7 +295,7 @@ QString TfdmRave::ResumoFolha(const QString &Codigo, const QString &Nome, const 
                      {"IRRF_Mes", T::Money}});
     // every employee of the employer with a payment in the month, a salary
     // or not: a vacation, a 13th salary's instalment or a termination paid
-    // in it has its line too
+    // in it has its line too, and so has a month that waits for its run
     const int ano = InteiroRef(Ano), mes = InteiroRef(Mes);
     QString sql = QStringLiteral("select s.*, e.Nome, e.Matricula as Matricula_1 from Empregad e"
                                  " left join Pagm_Sal s on s.Matricula = e.Matricula and s.Ano = ? and s.Mes = ?"
@@ -326,8 +326,11 @@ QString TfdmRave::ResumoFolha(const QString &Codigo, const QString &Nome, const 
             qryResumoFolhaCalcFields(linha);
         },
         [&](const TMemTable &linha) {
+            // a month that waits for a run (a deleted termination paid it)
+            // keeps the employee's line, out of date
             return comSalario || linha.AsFloat(QStringLiteral("Creditos")) != 0 ||
-                   linha.AsFloat(QStringLiteral("Debitos")) != 0;
+                   linha.AsFloat(QStringLiteral("Debitos")) != 0 ||
+                   !linha.AsString(QStringLiteral("Reprocessar")).trimmed().isEmpty();
         });
     // a month without payments gives an empty summary
     SetParam(QStringLiteral("pEmpregador"), Nome);

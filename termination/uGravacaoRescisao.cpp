@@ -58,6 +58,7 @@ TGravacaoRescisao::TGravacaoRescisao(TfdmKelvaran &dm, const TCalculoRescisao &c
 void TGravacaoRescisao::Processa(const std::function<void()> &tambem)
 {
     prvDm.EmTransacao([&] {
+        Avisos.clear();
         if (tambem)
             tambem();
         prvRescisaoAnterior = LeRescisaoAnterior();
@@ -295,6 +296,17 @@ void TGravacaoRescisao::GravaSimplesRescisao()
         // that month has no termination left to wait for
         RecompoeRecolhimentoMes(prvDm, mat, prvRescisaoAnterior.year(), prvRescisaoAnterior.month(), nullptr,
                                 TReprocessar::Rescisao);
+        // an earlier month: the termination paid its salary and pays it no more
+        if (prvRescisaoAnterior < QDate(ano, mes, 1)) {
+            MarcaSalarioMes(prvDm, mat, prvRescisaoAnterior.year(), prvRescisaoAnterior.month());
+            Avisos << QStringLiteral("A rescisão processada antes, de %1, pagava o salário de %2; a de %3 não o "
+                                     "paga: processe-o em Pagamento de Salários.")
+                              .arg(DataTexto(prvRescisaoAnterior),
+                                   NomeMes(prvRescisaoAnterior.month()).toLower() + QLatin1Char('/') +
+                                       QString::number(prvRescisaoAnterior.year()),
+                                   DataTexto(t)) +
+                          TextoMesDesatualizado(prvRescisaoAnterior.year(), prvRescisaoAnterior.month());
+        }
     }
 
     struct TLinhaSimples

@@ -45,7 +45,9 @@ public:
     // item (Referencia 4) of GPS.
     void GravaGPSRescisao();
     // Rows 31 to 35 of Simples for the termination month; the rows 31 to 35
-    // of the month of an earlier processing (LeRescisaoAnterior) go too.
+    // of the month of an earlier processing (LeRescisaoAnterior) go too, and
+    // when that month is earlier its salary, which the termination paid and
+    // pays no more, waits for its run (said in Avisos).
     // Every row with an FGTS deposit (the 13th salary's too) carries the
     // FGTS due date.
     void GravaSimplesRescisao();
@@ -55,6 +57,10 @@ public:
     void EliminaSalarioMesRescisao();
     // The termination date of the employee's stored record (invalid: none).
     QDate LeRescisaoAnterior();
+
+    // What the storage tells once committed: the month a termination
+    // processed again in a later month left unpaid.
+    QStringList Avisos;
 
     // Due dates of the Simples rows: INSS, SAT and income tax on the 7th of
     // the next month moved back to a working day; FGTS, when the termination

@@ -14,6 +14,7 @@
 #include "foundation/kvArquivos.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "reports/kvResumoESocial.h"
 #include "reports/udmRave.h"
 #include "rules/uRegrasReprocessamento.h"
 #include "screens/uListaContracheque.h"
@@ -1043,12 +1044,20 @@ void TfProcessarRescisao::mnuProcessarClick()
     dados.ReposicaoVaga = edReposicaoVaga->currentText().trimmed();
     dados.Municipio = prvMunicipio;
     TGravacaoRescisao gravacao(Banco(), *prvCalculo, dados);
+    // the employer's total of the month, which the other employees' mirrors printed
+    const QDate dataRescisao = prvCalculo->Entrada.DtRescisao;
+    const TTotaisAntesDaMudanca totaisAntes(Banco(), prvCalculo->Entrada.Matricula.toInt(),
+                                            {{dataRescisao.year(), dataRescisao.month()}});
     try {
         gravacao.Processa(marca.NaTransacao());
     } catch (...) {
         marca.Encerra(TFimExecucao::Falhou);
         throw;
     }
+
+    // what the storage left to do elsewhere
+    if (const QStringList avisos = gravacao.Avisos + totaisAntes.Avisos(); !avisos.isEmpty())
+        ExibeMensagem(TTipoMensagem::mtWarning, avisos.join(QStringLiteral("\n\n")));
 
     // The documents read the stored termination; one that fails undoes
     // nothing and its message stays under the closing line.

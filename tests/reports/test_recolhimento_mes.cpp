@@ -1101,7 +1101,9 @@ TEST_P(RecolhimentoDoMes, IRRFDasFeriasNoDAEDoMesDoPagamento)
 // Salário" to 3.300,00 from 01/03/2026 (before: nothing marked, March's DAE
 // kept FGTS 240,00). R$ 2.960,00 from 06/03/2024 dismissed on 20/11/2026,
 // the termination deleted: November's salary, which the termination paid,
-// waits for its run (before: the month said nothing and had no salary).
+// waits for its run (before: the month said nothing and had no salary), and
+// the salaries' "Resumo da Folha" keeps the employee's line, out of date
+// (before, the employee left it until the month was processed).
 TEST_P(RecolhimentoDoMes, MudancaDeixaOMesDesatualizadoAteONovoProcessamento)
 {
     resposta = mrYes;
@@ -1118,9 +1120,6 @@ TEST_P(RecolhimentoDoMes, MudancaDeixaOMesDesatualizadoAteONovoProcessamento)
         QString aviso, total;
         const char *fgts; // FGTS and 3,2 % the run's mirror prints ("": not checked)
         const char *compensatorio;
-        // the salaries' summary has the employee's line (none while no
-        // salary of the month is stored)
-        bool resumoSalarios = true;
     } casos[] = {
         {"férias excluídas depois do salário", 1, 2026, 1,
          [&] {
@@ -1204,7 +1203,7 @@ TEST_P(RecolhimentoDoMes, MudancaDeixaOMesDesatualizadoAteONovoProcessamento)
              "Registro excluído.\n\nA rescisão excluída pagava o salário de novembro/2026: processe-o em "
              "Pagamento de Salários. Até lá, o espelho do DAE e o Resumo da Folha de novembro/2026 dizem "
              "que o mês está desatualizado, sem total."),
-         QStringLiteral("835,78"), "236,80", "94,72", false},
+         QStringLiteral("835,78"), "236,80", "94,72"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -1253,7 +1252,7 @@ TEST_P(RecolhimentoDoMes, MudancaDeixaOMesDesatualizadoAteONovoProcessamento)
                                  .arg(c.matricula)
                                  .arg(quando);
         EXPECT_TRUE(resumo.join(' ').contains(nota)) << resumo.join('\n').toStdString();
-        if (c.rotina == TReprocessar::Salario && c.resumoSalarios) {
+        if (c.rotina == TReprocessar::Salario) {
             // the salaries' summary of the month: the salary out of date
             EXPECT_EQ(ResumoImpresso<TfResumoFolha>(c.matricula, c.ano, c.mes), QStringList(6, QStringLiteral("—")))
                 << resumo.join('\n').toStdString();
@@ -1636,6 +1635,88 @@ TEST_P(RecolhimentoDoMes, AumentoRetroativoNomeiaDecimoEFerias)
     EXPECT_GT(dm().ComandoSelectDbl("select count(*) from Reg_Finc where Matricula = 2 and Descricao like "
                                     "'%Acerto reajuste salarial%'"),
               0);
+}
+
+// What a deletion or a new run changed is named with every mirror to print
+// again. The 13th salary of R$ 2.450,00 paid in November and December, both
+// salaries processed, then deleted from its history: each month's DAE that
+// lost its FGTS, the 13th salary's own DAE, and the employer's December
+// total with the colleague's mirror that printed it (before: December's
+// FGTS alone). One employee's June processed again after a raise: the log
+// names the colleague's June mirror, whose employer total moved (before:
+// only the new total). A termination processed again in a later month:
+// the month the first one paid waits for its salary (before: unpaid,
+// without a mark).
+TEST_P(RecolhimentoDoMes, ExclusaoEReprocessamentoNomeiamEspelhos)
+{
+    resposta = mrYes;
+    auto totalDoEmpregador = [&](int matricula, int mes) {
+        PDF(rave.eSocial_DAE_Salario(QString::number(matricula), "2026", QString::number(mes), QString(), true,
+                                     false, false, false, 0));
+        const int t = int(pdf.indexOf(QStringLiteral("Total do empregador em %1/2026 (todos os empregados)")
+                                          .arg(NomeMes(mes).toLower())));
+        return t >= 0 ? pdf.value(t + 1).mid(3) : QString();
+    };
+
+    // the 13th salary deleted
+    Empregado(3, QDate(2025, 3, 4), 2450, QDate(2025, 3, 4));
+    Empregado(4, QDate(2025, 3, 4), 1800, QDate(2025, 3, 4));
+    Salario(3, 2026, 11);
+    Decimo(3, 2026, 11, true);
+    Decimo(3, 2026, 12, false);
+    Salario(3, 2026, 12);
+    Salario(4, 2026, 12);
+    const QString antes = totalDoEmpregador(4, 12);
+    ASSERT_FALSE(antes.isEmpty()) << Texto().toStdString();
+    const QString dito = Exclui<TfHistDecimo>(3).join(QStringLiteral("\n\n"));
+    for (const QString &t : {QStringLiteral("retirado do DAE da competência novembro/2026 (Salários). Emita de "
+                                            "novo o espelho do DAE de novembro/2026."),
+                             QStringLiteral("retirado do DAE da competência dezembro/2026 (Salários). Emita de "
+                                            "novo o espelho do DAE de dezembro/2026."),
+                             QStringLiteral("retirados do DAE do Décimo Terceiro de 2026: o espelho desse DAE "
+                                            "impresso antes não vale mais.")})
+        EXPECT_TRUE(dito.contains(t)) << dito.toStdString();
+    const QString depois = totalDoEmpregador(4, 12);
+    EXPECT_NE(depois, antes);
+    EXPECT_TRUE(dito.contains(QStringLiteral("O total a recolher do empregador em dezembro/2026 passou de R$ %1 "
+                                             "para R$ %2: emita de novo o espelho do DAE de dezembro/2026 de "
+                                             "Empregado 4.")
+                                  .arg(antes, depois)))
+        << dito.toStdString();
+
+    // one employee's month processed again
+    Empregado(5, QDate(2025, 3, 4), 3000, QDate(2025, 3, 4));
+    Empregado(6, QDate(2025, 3, 4), 2000, QDate(2025, 3, 4));
+    Salario(5, 2026, 6);
+    Salario(6, 2026, 6);
+    const QString junhoAntes = totalDoEmpregador(6, 6);
+    TAlteracaoSalario aumento;
+    aumento.Matricula = 5;
+    aumento.Data = QDate(2026, 6, 1);
+    aumento.NovoSalario = 3300;
+    GravaAlteracaoSalario(dm(), aumento);
+    Salario(5, 2026, 6);
+    const QString junhoDepois = totalDoEmpregador(6, 6);
+    EXPECT_NE(junhoDepois, junhoAntes);
+    EXPECT_TRUE(log.contains(QStringLiteral("O total a recolher do empregador em junho/2026 passou de R$ %1 para "
+                                            "R$ %2: emita de novo o espelho do DAE de junho/2026 de Empregado 6.")
+                                 .arg(junhoAntes, junhoDepois)))
+        << log.toStdString();
+
+    // a termination processed again in a later month
+    Empregado(7, QDate(2025, 3, 4), 2000, QDate(2025, 3, 4));
+    Rescisao(7, "02", "Indenizado", QStringLiteral("20/11/2026"));
+    ASSERT_EQ(dm().ComandoSelectDbl("select count(*) from Rescisao where Matricula = 7"), 1.0);
+    mensagens.clear();
+    Rescisao(7, "02", "Indenizado", QStringLiteral("10/12/2026"));
+    EXPECT_TRUE(mensagens.join('|').contains(
+        QStringLiteral("A rescisão processada antes, de 20/11/2026, pagava o salário de novembro/2026; a de "
+                       "10/12/2026 não o paga: processe-o em Pagamento de Salários.") +
+        TextoMesDesatualizado(2026, 11)))
+        << mensagens.join('|').toStdString();
+    EXPECT_EQ(ReprocessarMes(dm(), 7, 2026, 11), TReprocessar::Salario);
+    Salario(7, 2026, 11);
+    EXPECT_EQ(ReprocessarMes(dm(), 7, 2026, 11), TReprocessar::Nenhum);
 }
 
 // The 13th salary in two instalments counts each once. R$ 2.450,00 from

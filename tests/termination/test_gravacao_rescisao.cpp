@@ -9,6 +9,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "termination/uCalculoRescisao.h"
 #include "termination/uGravacaoRescisao.h"
 #include "tests/rules/regrasFixtures.h"
@@ -411,11 +412,10 @@ TEST_P(GravacaoRescisao, ReprocessamentoEmOutroMesNaoDeixaLinhasDoMesAnterior)
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 7 and Ano = 2024 and Mes = 12 "
                                  "and Id_Referencia between 31 and 35"),
               "5");
-    // the earlier month's DAE row went with the salary the first
-    // processing removed
-    EXPECT_EQ(dm().ComandoSelect("select count(*) from Simples where Matricula = 7 and Ano = 2024 and Mes = 11 "
-                                 "and Id_Referencia = 10"),
-              "0");
+    // the earlier month, whose salary the first processing paid and the
+    // new one does not, waits for its salary run (before, its row went
+    // and the month's days were left unpaid without a word)
+    EXPECT_EQ(ReprocessarMes(dm(), 7, 2024, 11), TReprocessar::Salario);
     // one record, updated in place; one termination item in GPS
     ASSERT_EQ(Registros(), 1);
     TConsultaBanco q =
