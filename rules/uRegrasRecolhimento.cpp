@@ -542,8 +542,11 @@ QList<TMesReprocessar> MarcaReprocessamento(TfdmKelvaran &dm, int matricula, con
                 meses.append({TReprocessar::Rescisao, data.year(), data.month()});
         }
     }
+    // a month already waiting for that run is left as it stands: a save
+    // typed again and again into it rewrites no row a run may be writing
     for (const TMesReprocessar &m : meses)
-        Recompoe(dm, matricula, m.Ano, m.Mes, nullptr, TReprocessar::Nenhum, m.Rotina);
+        if (ReprocessarMes(dm, matricula, m.Ano, m.Mes) != m.Rotina)
+            Recompoe(dm, matricula, m.Ano, m.Mes, nullptr, TReprocessar::Nenhum, m.Rotina);
     return meses;
 }
 

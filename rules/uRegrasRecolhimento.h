@@ -123,7 +123,8 @@ struct TMesReprocessar
 };
 // Marks the DAE row of each stored run that read the record (a salary month
 // with its Pagm_Sal row, the employee's termination), inside the caller's
-// transaction, and gives those runs in month order.
+// transaction, and gives those runs in month order; a row already marked
+// for the same run is not written again.
 QList<TMesReprocessar> MarcaReprocessamento(TfdmKelvaran &dm, int matricula, const TUsoRegistro &uso);
 // What a change tells of each run marked: which run to process again, read
 // `causa` ("com o registro excluído", "antes da alteração de salário de
