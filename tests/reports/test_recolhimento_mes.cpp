@@ -1440,8 +1440,10 @@ TEST_P(RecolhimentoDoMes, RegistroNoMesPagoMarcaOMes)
         {"hora extra excluída", 6, QDate(2026, 2, 28), 2010, 4,
          [&] {
              horaExtra(6, QStringLiteral("15/04/2026"));
-             // a month not processed yet: nothing to tell
-             EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+             // a month not processed yet: nothing to tell of it (the 8 h ask
+             // only the question above the law's two extra hours)
+             for (const QString &m : std::as_const(mensagens))
+                 EXPECT_FALSE(m.contains(QStringLiteral("processad"))) << m.toStdString();
          },
          [&] {
              TfRegistrarHoraExtra tela(nullptr, &dm());
