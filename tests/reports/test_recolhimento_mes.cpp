@@ -81,6 +81,17 @@ using namespace kvtest::rotulosDAE;
 class RecolhimentoDoMes : public kvtest::TesteFolhaTelas
 {
 protected:
+    // 8 hours of overtime typed on "Registros › Hora Extra" for the day.
+    void HoraExtra(int matricula, const QString &dia)
+    {
+        TfRegistrarHoraExtra tela(nullptr, &dm());
+        Abre(tela);
+        QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
+        Digita(tela.edMatricula, QString::number(matricula), tela.edData);
+        Digita(tela.edData, dia, tela.edPeriodo);
+        Digita(tela.edQtHoras, QStringLiteral("8"), tela.chkHoraExtraHabitual);
+        QTest::mouseClick(tela.btnSave, Qt::LeftButton);
+    }
     // A payment history: the employee's row chosen in the list, its detail
     // opened as a double click opens it, "Excluir" (the termination's own
     // in the termination's history) and the questions answered as `resposta`
@@ -1347,15 +1358,6 @@ TEST_P(RecolhimentoDoMes, MudancaNoMesImpressoPedeNovoEspelho)
 TEST_P(RecolhimentoDoMes, RegistroNoMesPagoMarcaOMes)
 {
     resposta = mrYes;
-    auto horaExtra = [&](int matricula, const QString &dia) {
-        TfRegistrarHoraExtra tela(nullptr, &dm());
-        Abre(tela);
-        QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
-        Digita(tela.edMatricula, QString::number(matricula), tela.edData);
-        Digita(tela.edData, dia, tela.edPeriodo);
-        Digita(tela.edQtHoras, QStringLiteral("8"), tela.chkHoraExtraHabitual);
-        QTest::mouseClick(tela.btnSave, Qt::LeftButton);
-    };
     const struct
     {
         const char *caso;
@@ -1370,7 +1372,7 @@ TEST_P(RecolhimentoDoMes, RegistroNoMesPagoMarcaOMes)
     } casos[] = {
         {"hora extra", 1, QDate(2026, 2, 28), 2010, 4, [] {},
          [&] {
-             horaExtra(1, QStringLiteral("15/04/2026"));
+             HoraExtra(1, QStringLiteral("15/04/2026"));
              EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Vr_Horas from Hora_Extra where Matricula = 1")),
                        QStringLiteral("109,68"));
              EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Vr_Reflexo_DSR from Hora_Extra where Matricula = 1")),
@@ -1439,7 +1441,7 @@ TEST_P(RecolhimentoDoMes, RegistroNoMesPagoMarcaOMes)
          "", ""},
         {"hora extra excluída", 6, QDate(2026, 2, 28), 2010, 4,
          [&] {
-             horaExtra(6, QStringLiteral("15/04/2026"));
+             HoraExtra(6, QStringLiteral("15/04/2026"));
              // a month not processed yet: nothing to tell of it (the 8 h ask
              // only the question above the law's two extra hours)
              for (const QString &m : std::as_const(mensagens))
@@ -1502,15 +1504,6 @@ TEST_P(RecolhimentoDoMes, RegistroNoMesPagoMarcaOMes)
 TEST_P(RecolhimentoDoMes, MediasDeMesDesatualizadoEsperamOMes)
 {
     resposta = mrYes;
-    auto horaExtra = [&](int matricula, const QString &dia) {
-        TfRegistrarHoraExtra tela(nullptr, &dm());
-        Abre(tela);
-        QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
-        Digita(tela.edMatricula, QString::number(matricula), tela.edData);
-        Digita(tela.edData, dia, tela.edPeriodo);
-        Digita(tela.edQtHoras, QStringLiteral("8"), tela.chkHoraExtraHabitual);
-        QTest::mouseClick(tela.btnSave, Qt::LeftButton);
-    };
     auto decimo = [&](int matricula) {
         TfProcessarDecimo tela;
         Abre(tela);
@@ -1553,7 +1546,7 @@ TEST_P(RecolhimentoDoMes, MediasDeMesDesatualizadoEsperamOMes)
         SCOPED_TRACE(c.caso);
         Empregado(c.matricula, c.admissao, 2010, c.admissao);
         Salario(c.matricula, c.ano, c.mes);
-        horaExtra(c.matricula, c.dia);
+        HoraExtra(c.matricula, c.dia);
         ASSERT_EQ(ReprocessarMes(dm(), c.matricula, c.ano, c.mes), TReprocessar::Salario);
         mensagens.clear();
         c.paga();
