@@ -5,7 +5,11 @@
 #include "app/uTelas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvEncerramento.h"
+#include "data/udmKelvaran.h"
 #include "screens/uFormPadrao.h"
+#include "screens/uPesquisaLista.h"
+#include "tests/data/kvBancoTeste.h"
+#include "tests/rules/regrasFixtures.h"
 #include "tests/testsupport.h"
 
 #include <QMdiArea>
@@ -82,5 +86,47 @@ inline void FechaJanelaPrincipal(std::unique_ptr<TfMain> &janela)
         janela->FechaTelas();
     janela.reset();
 }
+
+// A test of screens opened through the main window, on each engine: the
+// test's database is the program's while it runs, with employer 1 of São
+// Paulo, the search boxes answered with nothing chosen; TearDown closes the
+// window and gives every answerer and the program's database back.
+class TesteJanelaPrincipal : public TesteDoisMotores
+{
+protected:
+    // The database made and taken as the program's; false when the engine is
+    // skipped or failed.
+    bool IniciaBase()
+    {
+        TesteDoisMotores::SetUp();
+        if (IsSkipped() || HasFailure())
+            return false;
+        dm().EstruturaBaseDados();
+        anterior = fdmKelvaran;
+        fdmKelvaran = &dm();
+        Empregador(dm(), 1, "SP");
+        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
+        return true;
+    }
+    // The main window shown, exposed and active.
+    void AbreJanela()
+    {
+        janela = AbreJanelaPrincipal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+    void TearDown() override
+    {
+        FechaJanelaPrincipal(janela);
+        fdmKelvaran = anterior;
+        TfPesquisaLista::DefineRespondedorPesquisa({});
+        DefineRespondedorMensagem({});
+        TesteDoisMotores::TearDown();
+    }
+
+    TfdmKelvaran *anterior = nullptr;
+    std::unique_ptr<TfMain> janela;
+};
 
 } // namespace kvtest

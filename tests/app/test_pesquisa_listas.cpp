@@ -29,18 +29,13 @@
 
 namespace {
 
-class PesquisaListas : public kvtest::TesteDoisMotores
+class PesquisaListas : public kvtest::TesteJanelaPrincipal
 {
 protected:
     void SetUp() override
     {
-        TesteDoisMotores::SetUp();
-        if (IsSkipped() || HasFailure())
+        if (!IniciaBase())
             return;
-        dm().EstruturaBaseDados();
-        anterior = fdmKelvaran;
-        fdmKelvaran = &dm();
-        kvtest::Empregador(dm(), 1, "SP");
         const char *nomes[] = {"Maria da Silva", "Maria Souza", "Ana 100%", "Bia_Souza", "Carla Dias", "Dora Lima"};
         int m = 0;
         for (const char *n : nomes) {
@@ -50,7 +45,6 @@ protected:
             kvtest::Insere(dm(), "Pagm_Sal", {{"Matricula", m}, {"Ano", 2024}, {"Mes", 3}, {"Salario", 1518.0},
                                               {"Qt_Dias_Salario", 30}});
         }
-        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
         // the program's messages as real message boxes, each answered with OK
         DefineRespondedorMensagem({});
         caixas.setInterval(20);
@@ -69,22 +63,14 @@ protected:
             janela->activateWindow();
         });
         caixas.start();
-        janela = kvtest::AbreJanelaPrincipal();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        AbreJanela();
     }
     void TearDown() override
     {
         caixas.stop();
-        kvtest::FechaJanelaPrincipal(janela);
-        fdmKelvaran = anterior;
-        TfPesquisaLista::DefineRespondedorPesquisa({});
-        TesteDoisMotores::TearDown();
+        TesteJanelaPrincipal::TearDown();
     }
 
-    std::unique_ptr<TfMain> janela;
-    TfdmKelvaran *anterior = nullptr;
     QTimer caixas;
     QStringList mensagens;
 };

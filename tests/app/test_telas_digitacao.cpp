@@ -87,40 +87,22 @@ struct TCaso
     std::vector<TPasso> passos;
 };
 
-class TelasDigitacao : public kvtest::TesteDoisMotores
+class TelasDigitacao : public kvtest::TesteJanelaPrincipal
 {
 protected:
     void SetUp() override
     {
-        TesteDoisMotores::SetUp();
-        if (IsSkipped() || HasFailure())
+        if (!IniciaBase())
             return;
-        dm().EstruturaBaseDados();
-        anterior = fdmKelvaran;
-        fdmKelvaran = &dm();
-        kvtest::Empregador(dm(), 1, "SP");
         dm().ComandoExec("update Empregdr set CPF = '12345678909' where Codigo = 1");
         dm().ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
         dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (7, 'Campinas', 'SP')");
         // Ana Souza, admitted 01/03/2024: 36 days of notice in January 2027
         kvtest::EmpregadoCadastrado(dm(), 1, QDate(2024, 3, 1), 1621);
         kvtest::EmpregadoMensal(dm(), 2, QDate(2026, 2, 2), 1800, {{"Nome", QStringLiteral("Bia Lima")}});
-        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
         kvtest::RespondeComoUsuario(mensagens);
-        janela = kvtest::AbreJanelaPrincipal();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        AbreJanela();
     }
-    void TearDown() override
-    {
-        kvtest::FechaJanelaPrincipal(janela);
-        fdmKelvaran = anterior;
-        TfPesquisaLista::DefineRespondedorPesquisa({});
-        DefineRespondedorMensagem({});
-        TesteDoisMotores::TearDown();
-    }
-
     QWidget *controle(QWidget *tela, const char *nome)
     {
         auto *w = tela->findChild<QWidget *>(QLatin1String(nome));
@@ -261,8 +243,6 @@ protected:
         EXPECT_TRUE(feitos) << "nenhuma janela abriu";
     }
 
-    TfdmKelvaran *anterior = nullptr;
-    std::unique_ptr<TfMain> janela;
     QStringList mensagens;
     qsizetype ditas = 0;
 };

@@ -26,35 +26,18 @@
 
 namespace {
 
-class TelasMesmoEmpregado : public kvtest::TesteDoisMotores
+class TelasMesmoEmpregado : public kvtest::TesteJanelaPrincipal
 {
 protected:
     void SetUp() override
     {
-        TesteDoisMotores::SetUp();
-        if (IsSkipped() || HasFailure())
+        if (!IniciaBase())
             return;
-        dm().EstruturaBaseDados();
-        anterior = fdmKelvaran;
-        fdmKelvaran = &dm();
-        kvtest::Empregador(dm(), 1, "SP");
         dm().ComandoExec("insert into Pais (Id_Pais, Nome) values (105, 'Brasil')");
         dm().ComandoExec("insert into Municipio (Id_Municipio, Nome, UF) values (7, 'Campinas', 'SP')");
         kvtest::EmpregadoCadastrado(dm(), 1, QDate(2024, 3, 1), 1621);
-        TfPesquisaLista::DefineRespondedorPesquisa([](const QString &) { return std::nullopt; });
         kvtest::RespondeComoUsuario(mensagens);
-        janela = kvtest::AbreJanelaPrincipal();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    }
-    void TearDown() override
-    {
-        kvtest::FechaJanelaPrincipal(janela);
-        fdmKelvaran = anterior;
-        TfPesquisaLista::DefineRespondedorPesquisa({});
-        DefineRespondedorMensagem({});
-        TesteDoisMotores::TearDown();
+        AbreJanela();
     }
     TfFormPadrao *abre(const char *classe) { return kvtest::AbreTelaDaClasse(*janela, QString::fromLatin1(classe)); }
     // The screen's tab clicked in the main window: its window comes to the front.
@@ -117,8 +100,6 @@ protected:
         return dm().ComandoSelect(QStringLiteral("select %1 from Empregad where Matricula = 1").arg(coluna));
     }
 
-    TfdmKelvaran *anterior = nullptr;
-    std::unique_ptr<TfMain> janela;
     QStringList mensagens;
 };
 
