@@ -162,6 +162,17 @@ QString naoArquivo(const QString &nome, const struct stat &st, const QString &de
              nativo(nome), S_ISDIR(st.st_mode) ? QStringLiteral("a") : QStringLiteral("o"), depois);
 }
 
+// The refusal of another user's link where the database (or its folder)
+// should stand: what it is, where it leads, why, and what to do.
+QString recusaAtalho(const QString &oQue, const QString &nome, const QString &coloque, const QString &depois)
+{
+    return QStringLiteral("%1 %2 é %3. Por segurança, o programa não abre uma base de dados através de um atalho "
+                          "criado por outro usuário: ela pode ser a de outra pessoa, e o que for processado seria "
+                          "lido dela e gravado nela. Remova esse atalho (ou peça ao administrador do computador que "
+                          "o remova), %4 e %5.")
+        .arg(oQue, nativo(nome), atalho(nome), coloque, depois);
+}
+
 } // namespace
 
 QString ArquivoRealBanco(const QString &arquivo)
@@ -173,24 +184,16 @@ QString RecusaArquivosBanco(const QString &arquivo, const QString &depois)
 {
     // its folder (the one the settings name, or the program's Database)
     if (const QString pasta = QFileInfo(arquivo).absolutePath(); LigacaoDeOutroUsuario(pasta))
-        return QStringLiteral("a pasta da base de dados %1 é %2. Por segurança, o programa não abre uma base de "
-                              "dados através de um atalho criado por outro usuário: ela pode ser a de outra pessoa, "
-                              "e o que for processado seria lido dela e gravado nela. Remova esse atalho (ou peça ao "
-                              "administrador do computador que o remova), coloque no lugar dele a pasta da base de "
-                              "dados e %3.")
-            .arg(nativo(pasta), atalho(pasta), depois);
+        return recusaAtalho(QStringLiteral("a pasta da base de dados"), pasta,
+                            QStringLiteral("coloque no lugar dele a pasta da base de dados"), depois);
     // the file itself, through the links this user made
     QString nome = arquivo;
     struct stat st = {};
     for (int i = 0; i < 40 && estado(nome, st) && S_ISLNK(st.st_mode); ++i) {
         const QString alvo = QFileInfo(nome).symLinkTarget();
         if (st.st_uid != ::geteuid())
-            return QStringLiteral("o arquivo %1 é %2. Por segurança, o programa não abre uma base de dados através "
-                                  "de um atalho criado por outro usuário: ela pode ser a de outra pessoa, e o que "
-                                  "for processado seria lido dela e gravado nela. Remova esse atalho (ou peça ao "
-                                  "administrador do computador que o remova), coloque nessa pasta o arquivo da base "
-                                  "de dados e %3.")
-                .arg(nativo(nome), atalho(nome), depois);
+            return recusaAtalho(QStringLiteral("o arquivo"), nome,
+                                QStringLiteral("coloque nessa pasta o arquivo da base de dados"), depois);
         if (!QFileInfo::exists(alvo) && !QFileInfo(alvo).isSymLink())
             return QStringLiteral("o arquivo %1 é um atalho (link simbólico) para %2, que não foi encontrado (uma "
                                   "pasta de rede não conectada, por exemplo). Conecte essa pasta, ou corrija o "

@@ -78,6 +78,27 @@ QList<TMesReprocessar> MarcaComEspera(TfdmKelvaran &dm, int matricula, const TUs
     }
 }
 
+// The registers whose row is one day, its column "data", and how a message
+// names one row and several.
+struct TRegistroDeUmDia
+{
+    const char *Tabela, *Singular, *Plural;
+};
+const TRegistroDeUmDia *RegistroDeUmDia(const QString &tabela)
+{
+    static constexpr TRegistroDeUmDia REGISTROS[] = {
+        {"reg_falt", "da falta", "das faltas"},
+        {"reg_finc", "do movimento financeiro", "dos movimentos financeiros"},
+        {"val_tran", "do vale-transporte", "dos vales-transporte"},
+        {"ponto", "do registro de ponto", "dos registros de ponto"},
+        {"bco_horas", "do banco de horas", "dos dias do banco de horas"},
+    };
+    for (const TRegistroDeUmDia &r : REGISTROS)
+        if (tabela == QLatin1String(r.Tabela))
+            return &r;
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<TPeriodoRegistro> PeriodoRegistro(const QString &tabela, const QVariantMap &v)
@@ -103,37 +124,16 @@ std::optional<TPeriodoRegistro> PeriodoRegistro(const QString &tabela, const QVa
         p = Dias(matricula, QDate(ano, mes, 1), UltimoDiaMes(QDate(ano, mes, 1)), "do adicional noturno",
                  "dos adicionais noturnos");
         p->Mensal = true;
-    } else if (t == QLatin1String("reg_falt")) {
+    } else if (const TRegistroDeUmDia *r = RegistroDeUmDia(t)) {
         const QDate dia = Data(v, "data");
         if (!dia.isValid())
             return std::nullopt;
-        if (NumeroDeValor(v.value(QStringLiteral("qt_minutos"))) > 0)
-            p = Dias(matricula, dia, dia, "do atraso", "dos atrasos");
-        else
-            p = Dias(matricula, dia, dia, "da falta", "das faltas");
-    } else if (t == QLatin1String("reg_finc")) {
-        const QDate dia = Data(v, "data");
-        if (!dia.isValid())
-            return std::nullopt;
-        p = Dias(matricula, dia, dia, "do movimento financeiro", "dos movimentos financeiros");
-    } else if (t == QLatin1String("val_tran")) {
-        const QDate dia = Data(v, "data");
-        if (!dia.isValid())
-            return std::nullopt;
-        p = Dias(matricula, dia, dia, "do vale-transporte", "dos vales-transporte");
-    } else if (t == QLatin1String("ponto")) {
-        const QDate dia = Data(v, "data");
-        if (!dia.isValid())
-            return std::nullopt;
-        p = Dias(matricula, dia, dia, "do registro de ponto", "dos registros de ponto");
-    } else if (t == QLatin1String("bco_horas")) {
-        const QDate dia = Data(v, "data");
-        if (!dia.isValid())
-            return std::nullopt;
+        const bool atraso = t == QLatin1String("reg_falt") && NumeroDeValor(v.value(QStringLiteral("qt_minutos"))) > 0;
+        p = Dias(matricula, dia, dia, atraso ? "do atraso" : r->Singular, atraso ? "dos atrasos" : r->Plural);
         // the salary reads no day of the time bank: what is pending there
         // the termination pays
-        p = Dias(matricula, dia, dia, "do banco de horas", "dos dias do banco de horas");
-        p->MesDe = p->MesAte = QDate();
+        if (t == QLatin1String("bco_horas"))
+            p->MesDe = p->MesAte = QDate();
     } else if (t == QLatin1String("lic_mat") || t == QLatin1String("a_doenca") || t == QLatin1String("licenca")) {
         const QDate inicio = Data(v, "dt_inicio");
         if (!inicio.isValid())
