@@ -80,6 +80,11 @@ void DefinePassosInicioBanco(const QString &avisoBancoNovo)
     };
     // a rate table created at start imports the file waiting for it
     LigaImportacaoReferencia(*fdmKelvaran);
+    // a rate file that changes a month already in the tables asks first,
+    // here and on the import screen
+    DefinePerguntaImportacao([](const QString &pergunta) {
+        return ExibeMensagem(TTipoMensagem::mtConfirmation, pergunta, mrNo) == mrYes;
+    });
     passos.LicencasAVencer = [](const QString &tabela, const QDate &desde) {
         QList<QPair<int, QDate>> r;
         auto q = fdmKelvaran->GetSelectDataSet(
@@ -305,8 +310,14 @@ bool ConfereConfiguracoes()
 }
 } // namespace
 
+namespace {
+// the user declined the database the settings name: the program ends quietly
+bool prvBancoRecusado = false;
+} // namespace
+
 bool IniciaKelvaran()
 {
+    prvBancoRecusado = false;
     // the installation's settings made another user's link: read by no one,
     // nor copied
     if (const QString instalacao = PastaInstalacao() + QStringLiteral("Kelvaran.ini");
@@ -328,6 +339,17 @@ bool IniciaKelvaran()
     // and the database it opens
     if (const QString aviso = AvisoInicioForaDaPasta(copiou); !aviso.isEmpty())
         ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+    // the program's own files that another user may change: named at every
+    // start (what uses them refuses them)
+    if (const QString aviso = AvisoArquivosDoPrograma(); !aviso.isEmpty())
+        ExibeMensagem(TTipoMensagem::mtWarning, aviso);
+    // settings another user wrote that name a database the office does not
+    // share: opened only when the user says so
+    if (const QString pergunta = PerguntaBancoDeOutroUsuario();
+        !pergunta.isEmpty() && ExibeMensagem(TTipoMensagem::mtConfirmation, pergunta, mrNo) != mrYes) {
+        prvBancoRecusado = true;
+        return false;
+    }
     // before the database is opened (and perhaps made)
     const TInstalacaoAnterior anterior = InstalacaoAnterior();
 
@@ -406,7 +428,8 @@ int ExecutaKelvaran(int argc, char **argv)
     // (a "Não" to the creation of the database on the server is no error)
     if (!IniciaKelvaran())
         return !erroSemOperador &&
-                       (EncerramentoPedido() || (fdmKelvaran && fdmKelvaran->CriacaoRecusada()))
+                       (EncerramentoPedido() || prvBancoRecusado ||
+                        (fdmKelvaran && fdmKelvaran->CriacaoRecusada()))
                    ? 0
                    : 1;
     int r = 0;

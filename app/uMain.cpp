@@ -11,6 +11,7 @@
 #include "data/kvEditBuffer.h"
 #include "data/uTabelasOficiais.h"
 #include "screens/uFormPadrao.h"
+#include "foundation/kvLigacao.h"
 #include "foundation/uGlobal.h"
 #include "screens/uPadraoCadastro.h"
 #include "screens/uPageControl.h"
@@ -654,6 +655,16 @@ void TfMain::AbreManual(const QString &arquivo)
     const QString caminho = ArquivoManual(arquivo);
     if (!QFileInfo::exists(caminho)) {
         ShowMessage("Arquivo não encontrado!");
+        return;
+    }
+    // a page another user may change would hand his page (and what it
+    // leads to) to this user's browser
+    if (const QString motivo = AlteravelPorOutros(caminho, PastaInstalacao()); !motivo.isEmpty()) {
+        ExibeMensagem(TTipoMensagem::mtError,
+                      QStringLiteral("A página da ajuda não foi aberta: %1, e o programa não abre uma página que "
+                                     "outro usuário pode trocar. Peça ao administrador do computador que deixe os "
+                                     "arquivos do programa só com ele (sudo chmod -R go-w %2).")
+                          .arg(motivo, QDir::toNativeSeparators(RemoveBarra(PastaInstalacao()))));
         return;
     }
     ExecutaArquivo(this, caminho);

@@ -1,4 +1,5 @@
 #include "qxAutoExtrator.h"
+#include "foundation/kvLigacao.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -154,6 +155,17 @@ bool Gera(const QString &extrator, const QString &destino, const std::function<b
     };
     if (!QFileInfo(extrator).isFile())
         return falha(QStringLiteral("O programa auto-extrator não foi encontrado: ") + extrator);
+    // the program every user who opens the backup runs: one another user
+    // may change would run his code as each of them (the file named before
+    // is left as it is)
+    if (const QString motivo = AlteravelPorOutros(extrator, QFileInfo(extrator).path()); !motivo.isEmpty()) {
+        if (erro)
+            *erro = QStringLiteral("O backup auto-extrator não foi gravado: %1, e o programa não põe nas cópias de "
+                                   "segurança um extrator que outro usuário pode trocar. Peça ao administrador do "
+                                   "computador que deixe esse arquivo e a sua pasta só com ele (sudo chmod go-w).")
+                        .arg(motivo);
+        return false;
+    }
     if (QFileInfo(extrator).size() > 2147483647 - 1)
         return falha(QStringLiteral("O programa auto-extrator é grande demais: ") + extrator);
     if (QFileInfo::exists(destino) && !QFile::remove(destino))

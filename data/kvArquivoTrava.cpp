@@ -186,6 +186,19 @@ QString RecusaArquivosBanco(const QString &arquivo, const QString &depois)
     if (const QString pasta = QFileInfo(arquivo).absolutePath(); LigacaoDeOutroUsuario(pasta))
         return recusaAtalho(QStringLiteral("a pasta da base de dados"), pasta,
                             QStringLiteral("coloque no lugar dele a pasta da base de dados"), depois);
+    // every folder on the way to it: another user's link above the folder
+    // ("<shared folder>/x/Database/", x leading to a folder of this user's)
+    // chooses the database as a link on the folder itself would
+    const auto noCaminho = [&arquivo, &depois](const QString &ligacao) {
+        return recusaAtalho(QStringLiteral("no caminho da base de dados %1, a pasta").arg(nativo(arquivo)), ligacao,
+                            QStringLiteral("coloque no lugar dele a pasta que ele substitui (ou indique em "
+                                           "Ferramentas › Arquivo de Configuração uma pasta da base de dados "
+                                           "sem atalhos de outro usuário no caminho)"),
+                            depois);
+    };
+    if (const QString ligacao = LigacaoDeOutroUsuarioNoCaminho(QFileInfo(arquivo).absolutePath());
+        !ligacao.isEmpty())
+        return noCaminho(ligacao);
     // the file itself, through the links this user made
     QString nome = arquivo;
     struct stat st = {};
@@ -201,6 +214,9 @@ QString RecusaArquivosBanco(const QString &arquivo, const QString &depois)
                 .arg(nativo(nome), nativo(alvo), depois);
         nome = alvo;
     }
+    // the way the links of this user's lead to
+    if (const QString ligacao = LigacaoDeOutroUsuarioNoCaminho(arquivo); !ligacao.isEmpty())
+        return noCaminho(ligacao);
     if (estado(nome, st) && !S_ISREG(st.st_mode))
         return naoArquivo(nome, st, depois);
     // the engine's files beside the file it opens

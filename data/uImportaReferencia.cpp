@@ -367,6 +367,46 @@ QList<QVariantList> leTaxas(const TArquivoTaxas &def, const QString &caminho)
     return leTaxasLinhas(def, leLinhas(caminho));
 }
 
+std::function<bool(const QString &)> prvPerguntaImportacao;
+
+// The rows of a rate file whose key the table lacks and whose month (the
+// key without its band) the table has, one line each ("01/05/2025, faixa 6:
+// Vr_Inicial 10000,01; …"); empty when there is none. Tables without bands
+// (the minimum wages) have none.
+QString faixasEmMesesGravados(TfdmKelvaran &dm, const QString &tabela, const QStringList &campos,
+                              const QStringList &chave, const QList<QVariantList> &linhas)
+{
+    if (!chave.contains(QStringLiteral("Faixa")) || !dm.TabelaExiste(tabela))
+        return QString();
+    QStringList mes = chave;
+    mes.removeAll(QStringLiteral("Faixa"));
+    const QString temChave = QStringLiteral("select count(*) from ") + tabela + QStringLiteral(" where ") +
+                             condicaoChave(chave);
+    const QString temMes =
+        QStringLiteral("select count(*) from ") + tabela + QStringLiteral(" where ") + condicaoChave(mes);
+    QStringList r;
+    for (const QVariantList &v : linhas) {
+        QVariantList valoresChave, valoresMes;
+        for (const QString &k : chave)
+            valoresChave << v[campos.indexOf(k)];
+        for (const QString &k : mes)
+            valoresMes << v[campos.indexOf(k)];
+        if (dm.ComandoSelectDbl(temChave, valoresChave) > 0 || dm.ComandoSelectDbl(temMes, valoresMes) == 0)
+            continue;
+        QStringList valores;
+        for (int i = 0; i < campos.size(); ++i)
+            if (!chave.contains(campos[i]) && campos[i] != QLatin1String("Ano") && campos[i] != QLatin1String("Mes"))
+                valores << campos[i] + QLatin1Char(' ') + TextoDeValor(v[i]);
+        QStringList quando;
+        for (const QVariant &m : std::as_const(valoresMes))
+            quando << TextoDeValor(m);
+        r << QStringLiteral("- %1, faixa %2: %3")
+                 .arg(quando.join(QStringLiteral(", ")), TextoDeValor(v[campos.indexOf(QStringLiteral("Faixa"))]),
+                      valores.join(QStringLiteral("; ")));
+    }
+    return r.join(QLatin1Char('\n'));
+}
+
 // Imports a rate file. `criacao`: the import of a table just created, which
 // gives false (not true) when the file cannot be read and leaves it for the
 // start-up import; that one sets such a file aside and raises its message.
@@ -390,6 +430,23 @@ bool importaTaxas(TfdmKelvaran &dm, const TArquivoTaxas &def, const QString &arq
     const QStringList chave = nomes(def.Chave);
     const bool salarioMinimo = tabela == QLatin1String("Sal_Reg");
     const bool faixasINSS = tabela == QLatin1String("INSS_Faixas");
+    // a band added to a month the table already has changes what that
+    // month pays: each one is named, and nothing is stored unless the user
+    // says so
+    if (const QString mudancas = faixasEmMesesGravados(dm, tabela, campos, chave, linhasLidas); !mudancas.isEmpty()) {
+        const QString pergunta =
+            QStringLiteral("O arquivo %1 muda meses que já estão na tabela %2, acrescentando estas faixas:\n\n%3\n\n"
+                           "Sim: as faixas são gravadas, e valem para esses meses.\n"
+                           "Não: nada do arquivo é gravado (ele continua na pasta %4).\n\n"
+                           "Gravar essas faixas?")
+                .arg(QFileInfo(caminho).fileName(), tabela, mudancas,
+                     QDir::toNativeSeparators(QFileInfo(caminho).absolutePath()));
+        if (!prvPerguntaImportacao || !prvPerguntaImportacao(pergunta))
+            throw EKelvaran(QStringLiteral("%1\nO arquivo %2 não foi importado: ele muda meses que já estão na "
+                                           "tabela %3 (%4), e nada foi gravado.")
+                                .arg(mensagem, QFileInfo(caminho).fileName(), tabela,
+                                     QString(mudancas).replace(QStringLiteral("\n"), QStringLiteral("; "))));
+    }
     try {
         const QString testa = QStringLiteral(" select count(*) from ") + tabela + QStringLiteral("   where ")
             + condicaoChave(chave);
@@ -724,6 +781,11 @@ private:
 };
 
 } // namespace
+
+void DefinePerguntaImportacao(std::function<bool(const QString &)> pergunta)
+{
+    prvPerguntaImportacao = std::move(pergunta);
+}
 
 TInsercao LeInsercao(const QString &linha, const QString &tabela)
 {

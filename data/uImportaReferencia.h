@@ -24,10 +24,19 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <QVariantList>
 
 class TfdmKelvaran;
+
+// A rate file that adds a band to a month the table already has (a date of
+// the income tax, social security or family allowance bands) changes what
+// that month pays: before anything is stored, `pergunta` is given the file,
+// the table and each such band, and the file is imported only when it
+// answers true. Without it (no one to ask), such a file is not imported:
+// its message names the bands, and it stays where it is.
+void DefinePerguntaImportacao(std::function<bool(const QString &)> pergunta);
 
 // The file name is taken in the Temp folder (an absolute path is used as
 // given). False when the file does not exist, true otherwise. A file that

@@ -4,6 +4,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvLigacao.h"
 #include "foundation/uGlobal.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,13 @@ bool tabelaVazia(TfdmKelvaran &dm, const TTabelaOficial &t)
 
 void copia(const QString &origem, const QString &destino)
 {
+    // a table another user may change would set the tax everyone pays by
+    if (const QString motivo = AlteravelPorOutros(origem, QFileInfo(origem).path()); !motivo.isEmpty())
+        throw EKelvaran(QStringLiteral("A tabela oficial %1 não foi importada: %2, e o programa não importa uma tabela "
+                                       "que outro usuário pode trocar. Peça ao administrador do computador que deixe "
+                                       "os arquivos do programa só com ele (sudo chmod -R go-w %3).")
+                            .arg(QFileInfo(origem).fileName(), motivo,
+                                 QDir::toNativeSeparators(QFileInfo(origem).path())));
     const QString falha = QStringLiteral("Não foi possível copiar a tabela oficial %1 para a pasta Temp!")
                               .arg(QFileInfo(origem).fileName());
     QFile entrada(origem);

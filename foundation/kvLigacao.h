@@ -29,3 +29,23 @@ QString DestinoDaGravacao(const QString &arquivo);
 // it after "Não foi possível gravar o arquivo …: "; empty otherwise. Every
 // writer asks it first: the file is not written anywhere else instead.
 QString PastaDeOutroUsuario(const QString &arquivo);
+// The first folder on the way to `caminho` (a file or a folder, absolute or
+// relative to the current folder) that is a symbolic link another user made,
+// or `caminho` itself when it is one; empty when there is none. The links of
+// this user's and the system's (root's) on the way are followed, and the way
+// they lead to is looked at alike, so another user's link anywhere on the way
+// (a folder "x" of a shared folder made to lead to a folder of this user's)
+// is found wherever it stands.
+QString LigacaoDeOutroUsuarioNoCaminho(const QString &caminho);
+
+// Why a file the program ships (the program itself, the extractor of the
+// self-extracting backups, a help page, a rate file, a contract template)
+// may be changed by a user other than its owner or the administrator (root):
+// it, or a folder it stands in up to the installation folder `instalacao`,
+// may be written by its group or by every user (in such a folder any of
+// them may put another file under its name), or it is a link another user
+// made. As the user reads it ("o arquivo X pode ser alterado pelos usuários
+// do grupo G"); empty when only its owner and root may change it. The
+// program runs, shows or imports no such file: another user of the group
+// would choose what it does as this user.
+QString AlteravelPorOutros(const QString &arquivo, const QString &instalacao);

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -14,7 +17,12 @@
 #include <QStringDecoder>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString glbPastaAplicacao, glbArquivoIni, glbPastaBaseDados, glbPastaBackup, glbPastaAjuda, glbPastaPerfis,
@@ -117,11 +125,28 @@ QString motivoPasta(const QString &pasta)
     return QString();
 }
 
+// The user's data folder of this installation: one for each program folder
+// ("<data>/Instalacoes/<folder name>-<12 hex digits of its path>"), so a
+// second installation, or a copy restored elsewhere, never takes the
+// settings, the database or the work folders the user had for another.
 QString dadosUsuario()
 {
     QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dados.isEmpty())
         dados = QDir::homePath() + "/.kelvaran";
+    const QString instalacao = RemoveBarra(PastaInstalacao());
+    if (!instalacao.isEmpty()) {
+        // (the folder as the system reaches it: two names of one folder are one installation)
+        const QString real = QFileInfo(instalacao).canonicalFilePath().isEmpty()
+                                 ? QDir::cleanPath(instalacao)
+                                 : QFileInfo(instalacao).canonicalFilePath();
+        const QByteArray marca =
+            QCryptographicHash::hash(QFile::encodeName(real), QCryptographicHash::Sha256).toHex().left(12);
+        QString nome = QFileInfo(real).fileName();
+        nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+        dados += QStringLiteral("/Instalacoes/") + (nome.isEmpty() ? QString() : nome + QLatin1Char('-')) +
+                 QString::fromLatin1(marca);
+    }
     QDir().mkpath(dados);
     return IncluiBarra(QDir(dados).absolutePath());
 }
@@ -176,18 +201,32 @@ QString pastaConfigurada(const QString &pasta)
 
 } // namespace
 
+namespace {
+// The files and folders the program ships in the installation folder
+// (beside the program itself): the extractor of the self-extracting
+// backups, the contract template, the information pages, the manual and
+// the official tables.
+constexpr const char *ARQUIVOS_PROGRAMA[] = {"ZelnorSFX2", "ContratoPadrao.rtf", "leiame.html", "licenca.html"};
+constexpr const char *PASTAS_PROGRAMA[] = {"Help", "Tabelas"};
+// The settings files the program keeps in its folder: its settings, the
+// screens' sizes and places, the document centre's e-mail addresses.
+constexpr const char *ARQUIVOS_CONFIGURACAO[] = {"Kelvaran.ini", "KelvaranFormState.ini", "emails.ini"};
+} // namespace
+
 QString SemGravacaoNaPasta(const QString &pasta)
 {
     const QString raiz = RemoveBarra(pasta);
     if (!gravavel(raiz))
         return raiz;
     // its settings files, as another user of a shared installation may have
-    // made them (0644), or replaced by a link
-    for (const QFileInfo &ini :
-         QDir(raiz).entryInfoList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden | QDir::System))
+    // made them (0644), or replaced by a link; only those the program reads
+    // and writes there (another file of the folder is none of its business)
+    for (const char *nome : ARQUIVOS_CONFIGURACAO) {
+        const QFileInfo ini(raiz + QLatin1Char('/') + QLatin1String(nome));
         // (a link of this user's to nothing is said where the settings are read)
         if (LigacaoDeOutroUsuario(ini.filePath()) || (ini.exists() && !gravavel(ini.filePath())))
             return ini.filePath();
+    }
     return QString();
 }
 
@@ -252,9 +291,99 @@ bool AdotaConfiguracoesInstalacao()
     return copiou;
 }
 
+namespace {
+
+// The owner of the settings file when the start first looked at it.
+struct
+{
+    QString Arquivo;
+    uid_t Dono = 0;
+} prvDonoConfiguracoes;
+
+// The name of the user `uid` ("usuário 1001" when the system has none).
+QString nomeUsuario(uid_t uid)
+{
+    if (const passwd *p = ::getpwuid(uid); p && p->pw_name)
+        return QString::fromLocal8Bit(p->pw_name);
+    return QStringLiteral("de número %1").arg(uid);
+}
+
+QString nomeGrupo(gid_t gid)
+{
+    if (const group *g = ::getgrgid(gid); g && g->gr_name)
+        return QString::fromLocal8Bit(g->gr_name);
+    return QStringLiteral("de número %1").arg(gid);
+}
+
+// Whether `caminho` lies inside the folder `pasta` (both as the system
+// reaches them, links followed).
+bool dentroDe(const QString &caminho, const QString &pasta)
+{
+    const QString c = QFileInfo(RemoveBarra(caminho)).canonicalFilePath(),
+                  p = QFileInfo(RemoveBarra(pasta)).canonicalFilePath();
+    return !c.isEmpty() && !p.isEmpty() && (c == p || c.startsWith(p + QLatin1Char('/')));
+}
+
+} // namespace
+
+TBancoIndicado BancoIndicado()
+{
+    TBancoIndicado r;
+    if (glbAliasType == QLatin1String("INTRBASE"))
+        return r;
+    TIniFile ini(glbArquivoIni);
+    if (ini.ReadString("CurrentVersion", "ServerName", QString()).trimmed().isEmpty())
+        return r;
+    r.Arquivo = glbPastaBaseDados + QStringLiteral("Kelvaran.db");
+    // (who wrote them as the start found them: a key the start purges makes
+    // the file this user's before the question)
+    struct stat st {};
+    if (prvDonoConfiguracoes.Arquivo == glbArquivoIni) {
+        if (prvDonoConfiguracoes.Dono != ::geteuid())
+            r.GravadoPor = nomeUsuario(prvDonoConfiguracoes.Dono);
+    } else if (::stat(QFile::encodeName(glbArquivoIni).constData(), &st) == 0 && st.st_uid != ::geteuid())
+        r.GravadoPor = nomeUsuario(st.st_uid);
+    const QString instalacao = PastaInstalacao().isEmpty() ? glbPastaAplicacao : PastaInstalacao();
+    r.Fora = !dentroDe(glbPastaBaseDados, instalacao) && !dentroDe(glbPastaBaseDados, glbPastaAplicacao);
+    // the office's: readable by the group the program folder is given to
+    // (the file, or its folder while there is no file yet)
+    struct stat programa {}, banco {};
+    const QString lido = QFileInfo::exists(r.Arquivo) ? r.Arquivo : RemoveBarra(glbPastaBaseDados);
+    if (::stat(QFile::encodeName(RemoveBarra(instalacao)).constData(), &programa) == 0) {
+        r.Grupo = nomeGrupo(programa.st_gid);
+        r.DoGrupo = ::stat(QFile::encodeName(lido).constData(), &banco) == 0 && banco.st_gid == programa.st_gid &&
+                    (banco.st_mode & S_IRGRP);
+    }
+    return r;
+}
+
+QString PerguntaBancoDeOutroUsuario()
+{
+    const TBancoIndicado b = BancoIndicado();
+    if (b.GravadoPor.isEmpty() || !b.Fora || b.DoGrupo)
+        return QString();
+    const QString instalacao = PastaInstalacao().isEmpty() ? glbPastaAplicacao : PastaInstalacao();
+    return QStringLiteral("O arquivo de configurações %1, gravado por último pelo usuário %2, indica em "
+                          "\"ServerName\" a base de dados %3. Ela fica fora da pasta do programa %4 e não pode ser "
+                          "lida pelo grupo %5, a quem essa pasta pertence: não é a base de dados do escritório, e "
+                          "pode ser uma base particular deste usuário (o que for processado seria lido dela e "
+                          "gravado nela, e as cópias de segurança e os documentos a levariam para as pastas "
+                          "compartilhadas).\n\n"
+                          "Sim: essa base de dados é aberta.\n"
+                          "Não: o programa é encerrado sem abrir nenhuma base de dados; corrija \"ServerName\" "
+                          "nesse arquivo (Ferramentas › Arquivo de Configuração) ou peça ao usuário %2 que o "
+                          "corrija.\n\n"
+                          "Abrir essa base de dados?")
+        .arg(nativo(glbArquivoIni), b.GravadoPor, QDir::toNativeSeparators(b.Arquivo), nativo(instalacao), b.Grupo);
+}
+
 QString AvisoInicioForaDaPasta(bool copiouConfiguracoes)
 {
     // the folders as this run uses them, decided now for the whole run
+    DefineArquivoIni();
+    prvDonoConfiguracoes.Arquivo.clear();
+    if (struct stat st {}; ::stat(QFile::encodeName(glbArquivoIni).constData(), &st) == 0)
+        prvDonoConfiguracoes = {glbArquivoIni, st.st_uid};
     CriaPastas();
     LeConfiguracoes();
     {
@@ -265,7 +394,13 @@ QString AvisoInicioForaDaPasta(bool copiouConfiguracoes)
     const QString instalacao = PastaInstalacao();
     const bool fora = !instalacao.isEmpty() && RemoveBarra(glbPastaAplicacao) != RemoveBarra(instalacao);
     const QList<TPastaMovida> movidas = PastasMovidas();
-    if (!fora && movidas.isEmpty())
+    // a database outside the program folder named by settings another user
+    // wrote, or while the program folder keeps a database of its own
+    const TBancoIndicado indicado = BancoIndicado();
+    const QString proprio = glbPastaAplicacao + QStringLiteral("Database/Kelvaran.db");
+    const bool outroProprio = indicado.Fora && QFileInfo(proprio).isFile() &&
+                              QFileInfo(proprio).canonicalFilePath() != QFileInfo(indicado.Arquivo).canonicalFilePath();
+    if (!fora && movidas.isEmpty() && !(indicado.Fora && (!indicado.GravadoPor.isEmpty() || outroProprio)))
         return QString();
     QStringList r;
     if (fora) {
@@ -304,9 +439,16 @@ QString AvisoInicioForaDaPasta(bool copiouConfiguracoes)
     else
         r << QStringLiteral("A base de dados é %1, %2.")
                  .arg(QDir::toNativeSeparators(glbPastaBaseDados + QStringLiteral("Kelvaran.db")),
-                      nomeada ? QStringLiteral("indicada em \"ServerName\" no arquivo de configurações %1")
-                                    .arg(nativo(glbArquivoIni))
+                      nomeada ? QStringLiteral("indicada em \"ServerName\" no arquivo de configurações %1%2")
+                                    .arg(nativo(glbArquivoIni),
+                                         indicado.GravadoPor.isEmpty()
+                                             ? QString()
+                                             : QStringLiteral(", gravado por último pelo usuário %1")
+                                                   .arg(indicado.GravadoPor))
                               : QStringLiteral("na pasta Database de %1").arg(nativo(glbPastaAplicacao)));
+    if (outroProprio)
+        r << QStringLiteral("A base de dados da pasta do programa, %1, não é a aberta neste uso do programa.")
+                 .arg(QDir::toNativeSeparators(proprio));
     return r.join(QStringLiteral("\n\n"));
 }
 
@@ -580,4 +722,60 @@ bool FechaFormularios()
         if (auto *mw = qobject_cast<QMainWindow *>(w))
             QMetaObject::invokeMethod(mw, "FechaTelas", Qt::DirectConnection);
     return true;
+}
+
+QString AvisoArquivosDoPrograma()
+{
+    const QString instalacao = PastaInstalacao();
+    if (instalacao.isEmpty())
+        return QString();
+    QStringList itens;
+    // the installation folder itself: anyone who may write it may put
+    // another program under the program's name
+    if (const QString motivo = AlteravelPorOutros(instalacao, instalacao); !motivo.isEmpty())
+        itens << motivo;
+    const QString executavel =
+        QCoreApplication::instance() && QCoreApplication::applicationDirPath() + QLatin1Char('/') ==
+                                            instalacao
+            ? QCoreApplication::applicationFilePath()
+            : instalacao + QStringLiteral("Kelvaran");
+    QStringList arquivos{executavel};
+    for (const char *nome : ARQUIVOS_PROGRAMA)
+        arquivos << instalacao + QLatin1String(nome);
+    for (const char *pasta : PASTAS_PROGRAMA) {
+        const QString p = instalacao + QLatin1String(pasta);
+        if (!QFileInfo(p).isDir())
+            continue;
+        arquivos << p;
+        QDirIterator it(p, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            arquivos << it.next();
+    }
+    for (const QString &a : std::as_const(arquivos)) {
+        if (!QFileInfo::exists(a) && !QFileInfo(a).isSymLink())
+            continue;
+        const QString motivo = AlteravelPorOutros(a, instalacao);
+        // (a folder named once, not again for each file in it)
+        if (!motivo.isEmpty() && !itens.contains(motivo) &&
+            std::none_of(itens.cbegin(), itens.cend(), [&motivo](const QString &i) {
+                return motivo.startsWith(QStringLiteral("a pasta ")) && i.startsWith(motivo.section(',', 0, 0));
+            }))
+            itens << motivo;
+    }
+    if (itens.isEmpty())
+        return QString();
+    constexpr int MAXIMO = 12;
+    const int mais = int(itens.size()) - MAXIMO;
+    if (mais > 0)
+        itens = itens.mid(0, MAXIMO) << QStringLiteral("e mais %1 arquivos").arg(mais);
+    return QStringLiteral("Arquivos do programa que outros usuários, além do seu dono e do administrador (root), "
+                          "podem alterar:\n\n- %1.\n\nEnquanto for assim, o programa não põe o extrator nas cópias "
+                          "de segurança autoextraíveis, não abre as páginas da ajuda, não importa as tabelas oficiais "
+                          "e não usa o modelo de contrato que outro usuário pode trocar: ele escolheria o que esses "
+                          "arquivos fazem quando este usuário os usa. Peça ao administrador do computador que deixe "
+                          "os arquivos do programa só com ele, como o manual explica em \"Uma pasta do programa "
+                          "para todo o escritório\" (por exemplo: sudo chown -R root:root %2 e sudo chmod -R go-w "
+                          "%2).")
+        .arg(itens.join(QStringLiteral(";\n- ")), nativo(instalacao));
 }

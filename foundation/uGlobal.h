@@ -87,13 +87,17 @@ bool FechaFormularios();
 QString PastaInstalacao();
 // The program folder, where the program keeps its settings: the
 // installation folder when this user may write it and its settings files
-// (SemGravacaoNaPasta), otherwise the user's application data folder.
+// (SemGravacaoNaPasta), otherwise the user's data folder of this
+// installation (one for each installation folder: a second installation
+// never takes the settings or the database of another).
 // Decided at its first use and kept for the whole run, so a folder changed
 // while the program is open never takes it to other settings (and another
 // database).
 QString PastaPrograma();
-// The program folder itself, or the first of its ".ini" files, when this
-// user may not write it, or when another user made that file a link;
+// The program folder itself, or the first of the settings files the
+// program keeps there ("Kelvaran.ini", "KelvaranFormState.ini",
+// "emails.ini"), when this user may not write it, or when another user made
+// that file a link (another file of the folder changes nothing);
 // empty when he may write them all.
 QString SemGravacaoNaPasta(const QString &pasta);
 // A work folder (temporary files, grid layouts, reports, documents,
@@ -128,6 +132,32 @@ bool AdotaConfiguracoesInstalacao();
 // settings (CriaPastas, LeConfiguracoes) and decides the folders of the
 // whole run: none is moved after it.
 QString AvisoInicioForaDaPasta(bool copiouConfiguracoes);
+// The SQLite database the settings name in "ServerName" (none on a server,
+// or when they name none), as the start looks at it: who wrote the settings
+// last when another user did, whether it lies outside the program folder,
+// and whether the group the program folder is given to may read it (the
+// office's database). Reads the settings as read (LeConfiguracoes).
+struct TBancoIndicado
+{
+    QString Arquivo;    // empty: no database named
+    QString GravadoPor; // the user who wrote the settings last, when not this one
+    bool Fora = false;  // outside the program folder
+    bool DoGrupo = false;
+    QString Grupo; // the program folder's group
+};
+TBancoIndicado BancoIndicado();
+// The question of a start whose settings another user wrote last and name
+// a database outside the program folder that the folder's group may not
+// read (a private database of this user's, chosen by someone else): the
+// settings file, who wrote it and the database, "Não" ending the start;
+// empty when there is nothing to ask.
+QString PerguntaBancoDeOutroUsuario();
+// The notice of a start whose own files (the installation folder, the
+// program, the extractor, the template, the help and official tables
+// folders and what is in them) a user other than their owner or root may
+// change: each one and who may change it, what the program does not use
+// while it is so, and what the administrator does; empty when none.
+QString AvisoArquivosDoPrograma();
 // The window colour of an active custom style; the theme code sets it
 // (invalid = no custom style).
 void DefineCorEstiloAtivo(const QColor &cor);

@@ -6,6 +6,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvExtenso.h"
+#include "foundation/kvLigacao.h"
 #include "foundation/kvListas.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasEmpregado.h"
@@ -278,6 +279,13 @@ void GravaContratoTexto(const QString &arquivo, const TDadosContrato &d)
 
 void GravaContratoModelo(const QString &arquivoModelo, const QString &arquivo, const TDadosContrato &d)
 {
+    // a template another user may change would write his text into this
+    // user's contracts
+    if (const QString motivo = AlteravelPorOutros(arquivoModelo, QFileInfo(arquivoModelo).path()); !motivo.isEmpty())
+        throw EKelvaran(QStringLiteral("O modelo de contrato não foi usado: %1, e o programa não preenche um modelo "
+                                       "que outro usuário pode trocar. Peça ao administrador do computador que deixe "
+                                       "esse arquivo e a sua pasta só com ele (sudo chmod go-w).")
+                            .arg(motivo));
     QFile f(arquivoModelo);
     if (!f.open(QIODevice::ReadOnly))
         throw EKelvaran(QStringLiteral("Modelo de contrato \"%1\" não encontrado!")

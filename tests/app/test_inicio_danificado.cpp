@@ -40,6 +40,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -810,3 +811,111 @@ TEST_F(InicioDanificado, ConfiguracoesOuBaseForaDeAlcanceSaoDitas)
 }
 
 } // namespace
+
+// Settings another user wrote last that name a database outside the program
+// folder. B (user 65534 here) writes "ServerName" into the shared settings:
+// a database his group may read is the office's, and the start opens it,
+// naming it and who wrote the settings; a private one of this user's (0600,
+// or of another group) is opened only when he says so, the question naming
+// the settings, B and the database; "Não" ends the start with nothing
+// changed. The same settings written by this user open it without a word.
+TEST_F(InicioDanificado, BaseIndicadaPorOutroUsuarioForaDoEscritorioPergunta)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "sem outro usuário para gravar as configurações (o teste não roda como root)";
+    const QString ini = programa() + "Kelvaran.ini";
+    const QString banco = compartilhada() + "Kelvaran.db";
+    const QString nomeB = QString::fromLocal8Bit(::getpwuid(65534) ? ::getpwuid(65534)->pw_name : "65534");
+    struct Caso
+    {
+        const char *nome;
+        uid_t dono;           // of the settings
+        mode_t modo;          // of the database
+        int resposta;
+        bool pergunta, janela, aviso;
+    } const casos[] = {
+        {"gravadas por este usuário, base particular", 0, 0600, mrNo, false, true, false},
+        {"gravadas por B, base do grupo", 65534, 0640, mrNo, false, true, true},
+        {"gravadas por B, base particular, Não", 65534, 0600, mrNo, true, false, true},
+        {"gravadas por B, base particular, Sim", 65534, 0600, mrYes, true, true, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(::chown(QFile::encodeName(ini).constData(), c.dono, c.dono), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(banco).constData(), c.modo), 0);
+        const TSomas antes = somas(compartilhada());
+        const TInicio r = inicia(programa(), c.resposta);
+        EXPECT_EQ(r.janela, c.janela) << r.mensagens.join('|').toStdString();
+        const QString pergunta =
+            "O arquivo de configurações " + ini + ", gravado por último pelo usuário " + nomeB +
+            ", indica em \"ServerName\" a base de dados " + banco + ". Ela fica fora da pasta do programa " +
+            RemoveBarra(programa()) + " e não pode ser lida pelo grupo root, a quem essa pasta pertence: não é a base "
+                                      "de dados do escritório";
+        const QString aviso = "A base de dados é " + banco + ", indicada em \"ServerName\" no arquivo de "
+                              "configurações " + ini + ", gravado por último pelo usuário " + nomeB + ".";
+        EXPECT_EQ(r.mensagens.filter(pergunta).size(), c.pergunta ? 1 : 0) << r.mensagens.join('|').toStdString();
+        EXPECT_EQ(r.mensagens.filter(aviso).size(), c.aviso ? 1 : 0) << r.mensagens.join('|').toStdString();
+        if (!c.janela)
+            EXPECT_EQ(mudancas(antes, somas(compartilhada())), QStringList());
+        if (!c.aviso)
+            EXPECT_EQ(r.mensagens, QStringList());
+    }
+}
+
+// A second installation of a user who had his data folder from the first
+// one (a start whose program folder he could not use): each installation
+// has its own, so the second opens its own database, and a stray file of
+// another user in the program folder that the program never reads ("zz.ini",
+// another user's link) leaves the start in the program folder. Before, the
+// second installation opened the first one's database (its "Database" named
+// by the settings of the one data folder) and wrote into its Work; "zz.ini"
+// moved the settings to the data folder.
+TEST_F(InicioDanificado, CadaInstalacaoTemASuaPastaDeDados)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "sem outro usuário para plantar os atalhos (o teste não roda como root)";
+    QTemporaryDir dados;
+    const QByteArray dadosAntes = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dados.path()));
+    const auto ligaDeOutro = [](const QString &alvo, const QString &nome) {
+        ASSERT_EQ(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(nome).constData()), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(nome).constData(), 65534, 65534), 0);
+    };
+    // two installations of their own database (no ServerName)
+    const QString primeira = raiz + "/primeira/", segunda = raiz + "/segunda/";
+    for (const QString &p : {primeira, segunda}) {
+        kvtest::gravaArquivo(p + "Kelvaran.ini", "[Internet]\nVerificarVersao=0\n");
+        ASSERT_TRUE(inicia(p, mrNo).janela);
+        ASSERT_TRUE(QFileInfo(p + "Database/Kelvaran.db").isFile());
+    }
+    // a stray file the program never reads: the start stays in the folder
+    ligaDeOutro(raiz + "/nada", segunda + "zz.ini");
+    {
+        const TInicio r = inicia(segunda, mrNo);
+        EXPECT_TRUE(r.janela);
+        EXPECT_EQ(r.mensagens, QStringList());
+    }
+    // a file the program writes there made another user's link: each
+    // installation goes to a data folder of its own
+    QStringList pastas;
+    for (const QString &p : {primeira, segunda}) {
+        ligaDeOutro(raiz + "/nada", p + "KelvaranFormState.ini");
+        const TInicio r = inicia(p, mrNo);
+        EXPECT_TRUE(r.janela);
+        ASSERT_EQ(r.mensagens.size(), 1) << r.mensagens.join('|').toStdString();
+        EXPECT_TRUE(r.mensagens[0].contains("A base de dados é " + p + "Database/Kelvaran.db, indicada em "
+                                            "\"ServerName\""))
+            << r.mensagens[0].toStdString();
+        DefinePastaPrograma(p);
+        pastas << PastaPrograma();
+        DefinePastaPrograma(QString());
+        EXPECT_TRUE(pastas.last().startsWith(dados.path() + "/")) << pastas.last().toStdString();
+        EXPECT_TRUE(r.mensagens[0].contains("Os documentos vão para " + pastas.last() + "Work"))
+            << r.mensagens[0].toStdString();
+    }
+    EXPECT_NE(pastas[0], pastas[1]);
+    if (dadosAntes.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dadosAntes);
+}

@@ -406,3 +406,65 @@ TEST_F(ArquivoTravaOutroUsuario, PastaDaBaseLigadaPorOutroUsuarioNaoEAberta)
                   .arg(QDir::toNativeSeparators(ligada), QDir::toNativeSeparators(privada)));
     EXPECT_EQ(retrato(prvCasa.path()), antes);
 }
+
+// B's link above the database folder: "ServerName=<shared>/x/privada/", x
+// being B's link to A's home, where A keeps a private payroll; or a link of
+// A's own whose way passes through B's link. A's start opened A's private
+// payroll without a word (the folder itself is no link); now it names the
+// link on the way, where it leads and what to do, and opens nothing. A's
+// own link to a folder with no other user's link on its way still opens.
+TEST_F(ArquivoTravaOutroUsuario, LigacaoDeOutroUsuarioNoCaminhoDaBaseNaoEAberta)
+{
+    const QString privada = prvCasa.filePath(QStringLiteral("privada"));
+    {
+        TfdmKelvaran a;
+        a.Conecta(QStringLiteral("PARADOX"), privada);
+        ASSERT_TRUE(a.Conectado());
+        a.EstruturaBaseDados();
+    }
+    QTemporaryDir compartilhada;
+    QFile::setPermissions(compartilhada.path(), QFileDevice::Permissions(0x7777));
+    const QString x = compartilhada.filePath(QStringLiteral("x"));
+    const QString meu = compartilhada.filePath(QStringLiteral("meu"));
+    ASSERT_EQ(comandoDeB("ln -s " + q(prvCasa.path()) + " " + q(x)), 0);
+    // (A's link, relative, to the way through B's: ./x/privada)
+    ASSERT_TRUE(QFile::link(QStringLiteral("x/privada"), meu));
+    const QString meuDireto = compartilhada.filePath(QStringLiteral("meu-direto"));
+    ASSERT_TRUE(QFile::link(privada, meuDireto));
+    const auto recusa = [&](const QString &pasta) {
+        return QStringLiteral("A base de dados %1/Kelvaran.db não foi aberta: no caminho da base de dados "
+                              "%1/Kelvaran.db, a pasta %2 é um atalho (link simbólico) criado por outro usuário para "
+                              "%3. Por segurança, o programa não abre uma base de dados através de um atalho criado "
+                              "por outro usuário: ela pode ser a de outra pessoa, e o que for processado seria lido "
+                              "dela e gravado nela. Remova esse atalho (ou peça ao administrador do computador que o "
+                              "remova), coloque no lugar dele a pasta que ele substitui (ou indique em Ferramentas › "
+                              "Arquivo de Configuração uma pasta da base de dados sem atalhos de outro usuário no "
+                              "caminho) e abra o programa novamente.")
+            .arg(QDir::toNativeSeparators(pasta), QDir::toNativeSeparators(x),
+                 QDir::toNativeSeparators(prvCasa.path()));
+    };
+    struct TCaso
+    {
+        const char *nome;
+        QString pasta;
+        bool abre;
+    } const casos[] = {
+        {"x de B acima da pasta da base", x + "/privada", false},
+        {"x de B, com .. depois", x + "/privada/../privada", false},
+        {"atalho de A que passa pelo x de B", meu, false},
+        {"atalho de A direto para a pasta", meuDireto, true},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto antes = retrato(prvCasa.path());
+        kvtest::gravaArquivo(glbArquivoIni, ("[CurrentVersion]\nServerName=" + c.pasta + "/\n").toUtf8());
+        prvDetalhe.clear();
+        TfdmKelvaran a;
+        a.DataModuleCreate();
+        EXPECT_EQ(a.Conectado(), c.abre) << prvDetalhe.toStdString();
+        if (c.abre)
+            continue;
+        EXPECT_EQ(prvDetalhe, recusa(QDir::cleanPath(c.pasta))) << prvDetalhe.toStdString();
+        EXPECT_EQ(retrato(prvCasa.path()), antes);
+    }
+}

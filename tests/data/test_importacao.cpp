@@ -551,3 +551,59 @@ TEST_P(Importacao, TabelaDeTaxasCriadaImportaSeuArquivo)
 KV_INSTANCIA_DOIS_MOTORES(Importacao);
 
 } // namespace
+
+// A file that adds a band to a month the table already has (01/02/2024
+// holds bands 1 to 3; the file brings a band 4 of 99 % for it) names each
+// band it adds and asks before anything is stored: "Não", or no one to ask,
+// stores nothing and leaves the file in Temp; "Sim" stores it. Bands of a
+// month the table lacks (01/05/2025) are stored without a question.
+TEST_P(Importacao, FaixaNovaNumMesGravadoPerguntaAntes)
+{
+    gravaTemp("irrf_aliquotas.txt", IRRF);
+    ASSERT_TRUE(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
+    const QStringList comFaixa4 = {
+        "@@irrf_aliquotas",
+        "Data;Faixa;Ano;Mes;Inicial;Final;Aliquota;Deducao;Dependente;Simplificado",
+        "01/02/2024;3;2024;2;2826.66;3751.05;15;381.44;189.59;564.80",
+        "01/02/2024;4;2024;2;3751,06;999.999,99;99;0,00;189,59;564,80",
+        "01/05/2025;1;2025;5;0,00;2.428,80;0;0,00;189,59;607,20",
+        "##irrf_aliquotas",
+    };
+    const QString faixa = "- 01/02/2024, faixa 4: Vr_Inicial 3751,06; Vr_Final 999999,99; Aliquota 99; Vr_Deducao 0; "
+                          "Vr_Dependente 189,59; Vr_Deducao_Simples 564,8";
+    QStringList perguntas;
+    for (const int resposta : {-1, 0, 1}) {
+        SCOPED_TRACE(resposta);
+        if (resposta < 0)
+            DefinePerguntaImportacao(nullptr);
+        else
+            DefinePerguntaImportacao([&perguntas, resposta](const QString &p) {
+                perguntas << p;
+                return resposta == 1;
+            });
+        gravaTemp("irrf_aliquotas.txt", comFaixa4);
+        if (resposta == 1) {
+            EXPECT_TRUE(AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt"));
+            EXPECT_FALSE(existeTemp("irrf_aliquotas.txt"));
+            EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 5);
+        } else {
+            try {
+                AtualizaAliquotasIRRF(dm(), "irrf_aliquotas.txt");
+                ADD_FAILURE() << "importou sem perguntar";
+            } catch (const EKelvaran &e) {
+                EXPECT_TRUE(e.Mensagem().startsWith("Erro ao importar alíquotas IRRF!\nO arquivo irrf_aliquotas.txt "
+                                                    "não foi importado: ele muda meses que já estão na tabela "
+                                                    "IR_Faixas (" + faixa + "), e nada foi gravado."))
+                    << e.Mensagem().toStdString();
+            }
+            EXPECT_TRUE(existeTemp("irrf_aliquotas.txt"));
+            EXPECT_DOUBLE_EQ(numero("select count(*) from IR_Faixas"), 3);
+        }
+    }
+    DefinePerguntaImportacao(nullptr);
+    ASSERT_EQ(perguntas.size(), 2);
+    EXPECT_EQ(perguntas[0], "O arquivo irrf_aliquotas.txt muda meses que já estão na tabela IR_Faixas, acrescentando "
+                            "estas faixas:\n\n" + faixa + "\n\nSim: as faixas são gravadas, e valem para esses "
+                            "meses.\nNão: nada do arquivo é gravado (ele continua na pasta " +
+                                QDir::toNativeSeparators(RemoveBarra(glbPastaTemp)) + ").\n\nGravar essas faixas?");
+}
