@@ -20,21 +20,35 @@ namespace
 // How long a database held by a writer is waited for, in ms.
 constexpr int kEsperaMs = 15000;
 
+// One connection of the engine to a file; its failures told in words
+// (ExplicaFalhaSqlite: the file, another user's link and where it leads,
+// what to do), never in the engine's English.
 struct TConexao {
     sqlite3 *db = nullptr;
+    QString arquivo;
+    int rc = SQLITE_OK; // of the opening
     ~TConexao() { sqlite3_close_v2(db); }
-    QString Erro() const
+    QString Erro(int codigo = SQLITE_OK) const
     {
-        return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("sem memória");
+        if (codigo == SQLITE_OK)
+            codigo = db ? sqlite3_extended_errcode(db) : rc;
+        if (codigo == SQLITE_NOMEM || (!db && rc == SQLITE_OK))
+            return QStringLiteral("faltou memória ao computador. Feche outros programas e tente novamente.");
+        return ExplicaFalhaSqlite(codigo, arquivo, QStringLiteral("tente novamente"));
     }
 };
 
 bool abre(TConexao &c, const QString &arquivo, int modo)
 {
-    const int rc = sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &c.db, modo, nullptr);
-    if (rc == SQLITE_OK)
+    c.arquivo = arquivo;
+    c.rc = sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &c.db, modo, nullptr);
+    if (c.db)
+        sqlite3_extended_result_codes(c.db, 1);
+    if (c.rc == SQLITE_OK)
         sqlite3_busy_timeout(c.db, kEsperaMs);
-    return rc == SQLITE_OK;
+    else if (c.db)
+        c.rc = sqlite3_extended_errcode(c.db);
+    return c.rc == SQLITE_OK;
 }
 
 // The file as the restore compares it: resolved where it exists, or its
@@ -129,7 +143,9 @@ void CopiaOnlineBanco(const QString &origem, const QString &destino)
                 ? QStringLiteral("não há espaço livre no disco da pasta %1, onde a cópia é feita. Libere espaço "
                                  "nesse disco e tente novamente.")
                       .arg(QDir::toNativeSeparators(QFileInfo(destino).absolutePath()))
-                : QString::fromUtf8(sqlite3_errstr(rc));
+                // (the copy is a new file of a folder just opened: what
+                // fails is the database read)
+                : de.Erro(rc);
         sqlite3_close_v2(para.db);
         para.db = nullptr;
         QFile::remove(destino);
@@ -166,7 +182,10 @@ QString ProblemaBancoSqlite(const QString &arquivo)
     }
     if (resultado == QLatin1String("ok"))
         return QString();
-    return QStringLiteral("A base de dados %1 do backup está danificada: %2").arg(nome, resultado);
+    // (what the check found is the engine's English: the user reads what it means)
+    return QStringLiteral("A base de dados %1 do backup está danificada: a verificação de integridade encontrou "
+                          "problemas nela, e ela não é restaurada. Escolha outra cópia de segurança.")
+        .arg(nome);
 }
 
 QString MensagemBancoEmUso()

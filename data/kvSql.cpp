@@ -80,6 +80,8 @@ void escritaDe(const QString &sql, const QString &textoMotor, QString &tabela, Q
 
 QString EBancoDados::Causa() const
 {
+    if (!prvExplicacao.isEmpty())
+        return prvExplicacao;
     QString tabela, verbo;
     escritaDe(prvComando, prvTextoMotor, tabela, verbo);
     const QString naTabela = tabela.isEmpty() ? QString() : QStringLiteral(" na tabela ") + tabela;
@@ -112,6 +114,14 @@ EBancoDados EBancoDados::ComMensagem(const QString &mensagem) const
 {
     EBancoDados e(prvTipo, prvCodigo, prvTextoMotor, prvComando, mensagem);
     e.prvLocal = prvLocal;
+    e.prvExplicacao = prvExplicacao;
+    return e;
+}
+
+EBancoDados EBancoDados::ComExplicacao(const QString &explicacao) const
+{
+    EBancoDados e = ComMensagem(explicacao);
+    e.prvExplicacao = explicacao;
     return e;
 }
 
@@ -131,7 +141,7 @@ void RelancaComPrefixo(const QString &prefixo)
     try {
         throw;
     } catch (const EBancoDados &e) {
-        const bool nua = e.Mensagem() == MensagemErroBanco(e.Tipo(), e.Codigo());
+        const bool nua = e.Mensagem() == MensagemErroBanco(e.Tipo(), e.Codigo()) && e.Explicacao().isEmpty();
         throw e.ComMensagem(prefixo + e.Mensagem() + (nua ? QLatin1Char(' ') + e.Causa() : QString()));
     } catch (const EKelvaran &e) {
         throw EKelvaran(prefixo + e.Mensagem());

@@ -51,10 +51,17 @@ public:
     QString Causa() const;
     // The same failure (its kind, code and texts) with another message.
     EBancoDados ComMensagem(const QString &mensagem) const;
+    // The same failure told in full by the data module, which knows the
+    // file or the server: the file, the link and its owner when there is
+    // one, what it means and what to do. The message becomes it, and it is
+    // the cause a step of a larger work gives after its own words
+    // (RelancaComo), instead of the engine's number.
+    EBancoDados ComExplicacao(const QString &explicacao) const;
+    const QString &Explicacao() const { return prvExplicacao; }
 
 private:
     TTipo prvTipo;
-    QString prvCodigo, prvTextoMotor, prvComando, prvLocal;
+    QString prvCodigo, prvTextoMotor, prvComando, prvLocal, prvExplicacao;
 };
 
 inline constexpr const char *MENSAGEM_BANCO_OCUPADO =

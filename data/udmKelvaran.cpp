@@ -956,37 +956,84 @@ void TfdmKelvaran::LiberaUsoExclusivo()
         prvUso.reset();
 }
 
+QString ExplicaFalhaSqlite(int codigo, const QString &arquivo, const QString &depois)
+{
+    if (arquivo.isEmpty())
+        return QString();
+    const int primario = codigo & 0xff;
+    const EBancoDados::TTipo tipo = primario == SQLITE_FULL                              ? EBancoDados::TTipo::SemEspaco
+                                    : primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB ? EBancoDados::TTipo::Danificado
+                                    : primario == SQLITE_IOERR                          ? EBancoDados::TTipo::EntradaSaida
+                                                                                        : EBancoDados::TTipo::Outro;
+    if (const QString falha = FalhaArquivoBanco(tipo, arquivo, false); !falha.isEmpty())
+        return falha;
+    if (primario == SQLITE_BUSY || primario == SQLITE_LOCKED)
+        return QString::fromUtf8(MENSAGEM_BANCO_OCUPADO);
+    // a link or a folder put where the engine keeps its files beside the
+    // database (or on the way to it): it cannot open them, and says only that
+    if (primario == SQLITE_CANTOPEN)
+        if (const QString recusa = RecusaArquivosBanco(arquivo, depois); !recusa.isEmpty())
+            return QStringLiteral("A base de dados %1 não pôde ser gravada: %2")
+                .arg(QDir::toNativeSeparators(arquivo), recusa);
+    // the file or its folder read-only (the journal is made beside the file);
+    // not a file replaced or deleted under the connection
+    if ((primario == SQLITE_READONLY || primario == SQLITE_CANTOPEN) && codigo != SQLITE_READONLY_DBMOVED)
+        if (const QString sem = ::SemPermissaoEscrita(arquivo); !sem.isEmpty())
+            return sem;
+    return DescreveErroSqlite(QString::number(codigo), arquivo);
+}
+
+QString ExplicaFalhaServidor(const QString &codigo, const QString &textoMotor, const QString &servidor,
+                             const QString &caminho)
+{
+    const QString primeira = textoMotor.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+    QString oQue, fazer;
+    switch (falhaServidor(textoMotor)) {
+    case TFalhaServidor::SemResposta:
+        return QStringLiteral("Ocorreu o erro %1 no banco de dados \"%2\": a conexão com o servidor foi perdida, e o "
+                              "que estava sendo gravado não foi. %3 Depois, feche o programa, abra-o novamente e "
+                              "repita o que estava fazendo.")
+            .arg(codigo, caminho, semResposta(servidor));
+    case TFalhaServidor::SemPermissao:
+        return QStringLiteral("Ocorreu o erro %1 no banco de dados \"%2\" do servidor \"%3\": o servidor não tem "
+                              "permissão para gravar esse arquivo, e nada foi gravado. No servidor, dê a %4 permissão "
+                              "de leitura e gravação nesse arquivo e na sua pasta, e tente novamente.")
+            .arg(codigo, caminho, servidor, QString::fromUtf8(USUARIO_SERVIDOR));
+    default:
+        break;
+    }
+    return QStringLiteral("Ocorreu o erro %1 no banco de dados \"%2\" do servidor \"%3\": o servidor recusou o "
+                          "comando (%4), e nada dele foi gravado. Tente novamente; se o erro continuar, anote esta "
+                          "mensagem e os detalhes e informe o suporte.")
+        .arg(codigo, caminho, servidor, primeira.isEmpty() ? QStringLiteral("sem explicação") : primeira);
+}
+
 EBancoDados TfdmKelvaran::ErroDoBanco(const QSqlError &erro, const QString &comando) const
 {
     EBancoDados e = ErroBanco(erro, comando, LocalBanco());
-    if (prvMotor == TMotor::SQLite)
-        if (const QString falha = FalhaArquivoBanco(e.Tipo(), ArquivoBancoDados(), false); !falha.isEmpty())
-            return e.ComMensagem(falha);
-    if (prvMotor != TMotor::SQLite || e.Tipo() != EBancoDados::TTipo::Outro)
-        return e;
+    if (prvMotor == TMotor::Firebird) {
+        if (e.Tipo() != EBancoDados::TTipo::Outro)
+            return e;
+        return e.ComExplicacao(ExplicaFalhaServidor(e.Codigo(), e.TextoMotor(), IPServer(), ServerName()));
+    }
     if (ArquivoBancoDados().isEmpty())
+        return e;
+    if (const QString falha = FalhaArquivoBanco(e.Tipo(), ArquivoBancoDados(), false); !falha.isEmpty())
+        return e.ComExplicacao(falha);
+    if (e.Tipo() != EBancoDados::TTipo::Outro)
         return e;
     bool ok = false;
     const int codigo = e.Codigo().toInt(&ok);
-    // a link or a folder put where the engine keeps its files beside the
-    // database: it cannot open them, and says only that
-    if (ok && (codigo & 0xff) == SQLITE_CANTOPEN)
-        if (const QString recusa = RecusaArquivosBanco(ArquivoBancoDados(), QStringLiteral("tente novamente"));
-            !recusa.isEmpty())
-            return e.ComMensagem(QStringLiteral("A base de dados %1 não pôde ser gravada: %2")
-                                     .arg(QDir::toNativeSeparators(ArquivoBancoDados()), recusa));
-    // the file or its folder read-only (the journal is made beside the file);
-    // not a file replaced or deleted under the connection
-    const QString mensagem =
-        !ok || ((codigo & 0xff) != SQLITE_READONLY && (codigo & 0xff) != SQLITE_CANTOPEN) ||
-                codigo == SQLITE_READONLY_DBMOVED
-            ? QString()
-            : SemPermissaoEscrita();
-    if (mensagem.isEmpty())
-        return e.ComMensagem(DescreveErroSqlite(e.Codigo(), ArquivoBancoDados()));
-    EBancoDados r(EBancoDados::TTipo::SemPermissao, e.Codigo(), e.TextoMotor(), comando, mensagem);
-    r.DefineLocal(LocalBanco());
-    return r;
+    if (!ok)
+        return e.ComExplicacao(DescreveErroSqlite(e.Codigo(), ArquivoBancoDados()));
+    const QString explicacao = ExplicaFalhaSqlite(codigo, ArquivoBancoDados(), QStringLiteral("tente novamente"));
+    // the file or its folder this user may not write: a kind of its own
+    if (explicacao == SemPermissaoEscrita()) {
+        EBancoDados r(EBancoDados::TTipo::SemPermissao, e.Codigo(), e.TextoMotor(), comando, explicacao);
+        r.DefineLocal(LocalBanco());
+        return r;
+    }
+    return e.ComExplicacao(explicacao);
 }
 
 EBancoDados TfdmKelvaran::FalhaDoComando(const QSqlError &erro, const QString &comando)

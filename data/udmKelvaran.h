@@ -87,6 +87,21 @@ void DefineAvisoRegistros(std::function<void(const QStringList &)> aviso);
 // it refused the user or password, or it has no database at that path), then
 // the engine's own text.
 QString DescreveFalhaConexao(TMotor motor, const QString &textoMotor, const QString &servidor, const QString &caminho);
+// What a failure of the SQLite engine (its code, extended codes too) on the
+// database file `arquivo` means, as the user reads it: a full disk, a
+// damaged file, a failing disk, a database another workstation keeps busy,
+// another user's link at the file, on its way or where the engine keeps its
+// files beside it (with where it leads and who made it, ending with
+// `depois`), the folder or file this user may not write; otherwise "Ocorreu
+// o erro N na base de dados …", what it means and what to do. Every path
+// that meets such a failure (the data module's commands, the backups'
+// copies) tells it through this routine.
+QString ExplicaFalhaSqlite(int codigo, const QString &arquivo, const QString &depois);
+// The same for a failure of a command on the Firebird server `servidor`,
+// database `caminho`: the connection lost, the server's user unable to
+// write the file, or the server's first line of text with what to do.
+QString ExplicaFalhaServidor(const QString &codigo, const QString &textoMotor, const QString &servidor,
+                             const QString &caminho);
 // The question of the first start on a server that has no database at the
 // path the settings name: the path, the server and the settings file named.
 QString PerguntaCriaBancoServidor(const QString &servidor, const QString &caminho);

@@ -74,6 +74,17 @@ QString TextoNivelVerificacao(int nivel)
 
 // ---- TBDEUtil -----------------------------------------------------------------
 
+namespace {
+// An engine failure on the database file, in words (the file, another
+// user's link, what to do), never in the engine's English.
+QString explica(const QSqlError &erro, const QString &arquivo)
+{
+    bool ok = false;
+    const int codigo = erro.nativeErrorCode().toInt(&ok);
+    return ok && codigo != 0 ? ExplicaFalhaSqlite(codigo, arquivo, QStringLiteral("tente novamente")) : erro.text();
+}
+} // namespace
+
 TBDEUtil::TBDEUtil(const QString &arquivoBanco)
     : prvArquivo(arquivoBanco),
       prvConexao(QStringLiteral("kvReparo_") + QUuid::createUuid().toString(QUuid::WithoutBraces))
@@ -98,7 +109,7 @@ void TBDEUtil::TUInit()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         throw EKelvaran(QStringLiteral("Não foi possível abrir a base de dados ") + prvArquivo + QStringLiteral(": ") +
-                        db.lastError().text());
+                        explica(db.lastError(), prvArquivo));
 }
 
 void TBDEUtil::TUExit()
@@ -302,14 +313,14 @@ bool TBDEUtil::TURebuildTable(const QString &tabela, const QString &chaveViolada
 
     QList<QVariantList> refugo;
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return falha(q.lastError().text());
+        return falha(explica(q.lastError(), prvArquivo));
     auto desfaz = [&](const QString &texto) {
         QSqlQuery r(db);
         r.exec(QStringLiteral("ROLLBACK"));
         return falha(texto);
     };
     if (!q.exec(QStringLiteral("DROP TABLE IF EXISTS ") + identificador(nova)) || !q.exec(criaNova))
-        return desfaz(q.lastError().text());
+        return desfaz(explica(q.lastError(), prvArquivo));
     qint64 total = 0;
     if (q.exec(QStringLiteral("select count(*) from ") + identificador(tabela)) && q.next())
         total = q.value(0).toLongLong();
@@ -317,11 +328,11 @@ bool TBDEUtil::TURebuildTable(const QString &tabela, const QString &chaveViolada
     QSqlQuery le(db);
     le.setForwardOnly(true);
     if (!le.exec(QStringLiteral("select ") + nomesColunas + QStringLiteral(" from ") + identificador(tabela)))
-        return desfaz(le.lastError().text());
+        return desfaz(explica(le.lastError(), prvArquivo));
     QSqlQuery grava(db);
     if (!grava.prepare(QStringLiteral("insert into ") + identificador(nova) + QStringLiteral(" (") + nomesColunas +
                        QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
-        return desfaz(grava.lastError().text());
+        return desfaz(explica(grava.lastError(), prvArquivo));
     qint64 copiadas = 0;
     while (le.next()) {
         QVariantList valores;
@@ -334,7 +345,7 @@ bool TBDEUtil::TURebuildTable(const QString &tabela, const QString &chaveViolada
             // failure (a full disk) leaves the table as it was
             const int codigo = grava.lastError().nativeErrorCode().toInt();
             if ((codigo & 0xFF) != 19)
-                return desfaz(grava.lastError().text());
+                return desfaz(explica(grava.lastError(), prvArquivo));
             refugo << valores;
         }
         ++copiadas;
@@ -344,7 +355,7 @@ bool TBDEUtil::TURebuildTable(const QString &tabela, const QString &chaveViolada
         }
     }
     if (le.lastError().isValid())
-        return desfaz(le.lastError().text()); // rows that cannot be read: the table stays as it was
+        return desfaz(explica(le.lastError(), prvArquivo)); // rows that cannot be read: the table stays as it was
     le.finish();
     grava.finish();
     // rows refused by a key are written aside before the old table goes
@@ -382,12 +393,12 @@ bool TBDEUtil::TURebuildTable(const QString &tabela, const QString &chaveViolada
     if (!q.exec(QStringLiteral("DROP TABLE ") + identificador(tabela)) ||
         !q.exec(QStringLiteral("ALTER TABLE ") + identificador(nova) + QStringLiteral(" RENAME TO ") +
                 identificador(tabela)))
-        return desfaz(q.lastError().text());
+        return desfaz(explica(q.lastError(), prvArquivo));
     for (const QString &a : anexos)
         if (!q.exec(a))
-            return desfaz(q.lastError().text());
+            return desfaz(explica(q.lastError(), prvArquivo));
     if (!q.exec(QStringLiteral("COMMIT")))
-        return desfaz(q.lastError().text());
+        return desfaz(explica(q.lastError(), prvArquivo));
     q.exec(QStringLiteral("REINDEX ") + identificador(tabela));
     progresso(100, TURebuild);
 
@@ -400,7 +411,7 @@ bool TBDEUtil::Compacta(QString *problema)
     if (q.exec(QStringLiteral("VACUUM")))
         return true;
     if (problema)
-        *problema = q.lastError().text();
+        *problema = explica(q.lastError(), prvArquivo);
     return false;
 }
 

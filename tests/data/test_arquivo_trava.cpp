@@ -10,6 +10,7 @@
 #include "tests/data/kvBancoTeste.h"
 #include "tests/testsupport.h"
 
+#include "backup/kvBackupSeguro.h"
 #include "data/kvArquivoTrava.h"
 #include "data/kvExecucaoMes.h"
 #include "data/kvVezEscrita.h"
@@ -301,6 +302,36 @@ TEST_F(ArquivoTravaOutroUsuario, JournalTrocadoComOProgramaAbertoEhDitoEmPalavra
                                  "computador que o remova, e tente novamente.")
                       .arg(QDir::toNativeSeparators(banco()), QDir::toNativeSeparators(diario),
                            QDir::toNativeSeparators(prvIni)));
+    }
+    EXPECT_EQ(retrato(prvCasa.path()), antes);
+    // the same link met by a step of a run ("Processar" gave "A base de
+    // dados recusou o comando (erro 14)") and by the copy a backup makes
+    // ("unable to open database file"): the same words after their own
+    const QString explicacao =
+        QStringLiteral("A base de dados %1 não pôde ser gravada: o arquivo %2, o registro das gravações em andamento "
+                       "da base de dados %1, é um atalho (link simbólico) criado por outro usuário para %3.")
+            .arg(QDir::toNativeSeparators(banco()), QDir::toNativeSeparators(diario), QDir::toNativeSeparators(prvIni));
+    try {
+        NoPasso(QStringLiteral("Erro ao processar o salário de 03/2025."), [&] {
+            a.EmTransacao([&] { a.ComandoExec("insert into Empregdr (Codigo, Nome, Estado) values (7, 'X', 'SP')"); });
+        });
+        ADD_FAILURE() << "gravou através do atalho";
+    } catch (const EBancoDados &e) {
+        EXPECT_TRUE(e.Mensagem().startsWith("Erro ao processar o salário de 03/2025. " + explicacao))
+            << e.Mensagem().toStdString();
+        EXPECT_FALSE(e.Mensagem().contains("erro 14")) << e.Mensagem().toStdString();
+    }
+    {
+        QTemporaryDir copias;
+        try {
+            CopiaOnlineBanco(banco(), copias.filePath(QStringLiteral("copia.db")));
+            ADD_FAILURE() << "copiou através do atalho";
+        } catch (const EKelvaran &e) {
+            EXPECT_TRUE(e.Mensagem().startsWith("Não foi possível copiar a base de dados " + banco() + ": " +
+                                                explicacao))
+                << e.Mensagem().toStdString();
+            EXPECT_FALSE(e.Mensagem().contains("unable")) << e.Mensagem().toStdString();
+        }
     }
     EXPECT_EQ(retrato(prvCasa.path()), antes);
     QFile::remove(diario);
