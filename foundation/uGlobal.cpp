@@ -249,6 +249,11 @@ QString PastaPrograma()
     return m.programa;
 }
 
+QString PastaDadosInstalacao()
+{
+    return dadosUsuario();
+}
+
 QString PastaDocumentosPadrao()
 {
     return pastaDeTrabalho(PastaPrograma() + QStringLiteral("Work/"), DOCUMENTOS);
@@ -319,8 +324,12 @@ QString nomeGrupo(gid_t gid)
 // reaches them, links followed).
 bool dentroDe(const QString &caminho, const QString &pasta)
 {
-    const QString c = QFileInfo(RemoveBarra(caminho)).canonicalFilePath(),
-                  p = QFileInfo(RemoveBarra(pasta)).canonicalFilePath();
+    // (a folder not made yet, as named)
+    const auto real = [](const QString &nome) {
+        const QFileInfo fi(RemoveBarra(nome));
+        return fi.canonicalFilePath().isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : fi.canonicalFilePath();
+    };
+    const QString c = real(caminho), p = real(pasta);
     return !c.isEmpty() && !p.isEmpty() && (c == p || c.startsWith(p + QLatin1Char('/')));
 }
 
@@ -397,9 +406,16 @@ QString AvisoInicioForaDaPasta(bool copiouConfiguracoes)
     // a database outside the program folder named by settings another user
     // wrote, or while the program folder keeps a database of its own
     const TBancoIndicado indicado = BancoIndicado();
-    const QString proprio = glbPastaAplicacao + QStringLiteral("Database/Kelvaran.db");
-    const bool outroProprio = indicado.Fora && QFileInfo(proprio).isFile() &&
-                              QFileInfo(proprio).canonicalFilePath() != QFileInfo(indicado.Arquivo).canonicalFilePath();
+    // (the installation's own, or the program folder's when it is the user's data folder)
+    QString proprio;
+    bool outroProprio = false;
+    for (const QString &pasta : {instalacao, glbPastaAplicacao}) {
+        proprio = pasta + QStringLiteral("Database/Kelvaran.db");
+        outroProprio = !pasta.isEmpty() && indicado.Fora && QFileInfo(proprio).isFile() &&
+                       QFileInfo(proprio).canonicalFilePath() != QFileInfo(indicado.Arquivo).canonicalFilePath();
+        if (outroProprio)
+            break;
+    }
     if (!fora && movidas.isEmpty() && !(indicado.Fora && (!indicado.GravadoPor.isEmpty() || outroProprio)))
         return QString();
     QStringList r;

@@ -85,6 +85,10 @@ bool FechaFormularios();
 // The installation folder: the executable's, or the one a test sets
 // (DefinePastaPrograma). The files the program ships are read there.
 QString PastaInstalacao();
+// The user's data folder of this installation (made when missing): the
+// program folder when the installation's may not be used, and the folder
+// whose work folders take the work of those he may not use.
+QString PastaDadosInstalacao();
 // The program folder, where the program keeps its settings: the
 // installation folder when this user may write it and its settings files
 // (SemGravacaoNaPasta), otherwise the user's data folder of this

@@ -34,9 +34,13 @@ public:
     {
         QDir().mkpath(prvPasta);
         if (motor == TMotor::Firebird) {
-            // the server runs as its own user: a folder it can write
-            QFile::setPermissions(prvPasta, QFileDevice::Permissions(0x7777));
-            prvServidor = {QStringLiteral("localhost:") + prvPasta + QStringLiteral("/kelvaran.fdb"),
+            // the server runs as its own user: a folder it can write, beside
+            // the program's (which no other user may write: the start would
+            // name it)
+            QDir().mkpath(prvPasta + QStringLiteral("/Servidor"));
+            QFile::setPermissions(prvPasta, QFileDevice::Permissions(0x7755));
+            QFile::setPermissions(prvPasta + QStringLiteral("/Servidor"), QFileDevice::Permissions(0x7777));
+            prvServidor = {QStringLiteral("localhost:") + prvPasta + QStringLiteral("/Servidor/kelvaran.fdb"),
                            kvtest::senhaFirebird()};
         }
     }
@@ -44,7 +48,7 @@ public:
     {
         if (prvMotor == TMotor::Firebird) {
             try {
-                ApagaBancoFirebird(QStringLiteral("localhost"), prvPasta + QStringLiteral("/kelvaran.fdb"),
+                ApagaBancoFirebird(QStringLiteral("localhost"), prvPasta + QStringLiteral("/Servidor/kelvaran.fdb"),
                                    QStringLiteral("SYSDBA"), kvtest::senhaFirebird());
             } catch (...) {
             }

@@ -875,8 +875,7 @@ TEST_F(InicioDanificado, CadaInstalacaoTemASuaPastaDeDados)
     if (::geteuid() != 0)
         GTEST_SKIP() << "sem outro usuário para plantar os atalhos (o teste não roda como root)";
     QTemporaryDir dados;
-    const QByteArray dadosAntes = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dados.path()));
+    const kvtest::PastaDadosUsuario usa(dados.path());
     const auto ligaDeOutro = [](const QString &alvo, const QString &nome) {
         ASSERT_EQ(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(nome).constData()), 0);
         ASSERT_EQ(::lchown(QFile::encodeName(nome).constData(), 65534, 65534), 0);
@@ -914,8 +913,4 @@ TEST_F(InicioDanificado, CadaInstalacaoTemASuaPastaDeDados)
             << r.mensagens[0].toStdString();
     }
     EXPECT_NE(pastas[0], pastas[1]);
-    if (dadosAntes.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", dadosAntes);
 }

@@ -183,7 +183,8 @@ TEST(GravacaoArquivosOutroUsuario, DISABLED_Grava)
     DefinePastaPrograma(instalacao);
     imprime("SEM", SemGravacaoNaPasta(instalacao));
     imprime("PROGRAMA", PastaPrograma());
-    imprime("DADOS", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/");
+    // (the data folder of this installation)
+    imprime("DADOS", PastaDadosInstalacao());
     // (settings an earlier version copied, as they were)
     if (qEnvironmentVariableIsSet("KV_COPIA_ANTERIOR") && QDir().mkpath(PastaPrograma()))
         QFile::copy(instalacao + "/Kelvaran.ini", PastaPrograma() + "Kelvaran.ini");
@@ -388,7 +389,7 @@ TEST(GravacaoArquivos, PastaQueOutroUsuarioLigouNaoEUsada)
         const QString aviso = AvisoInicioForaDaPasta(AdotaConfiguracoesInstalacao());
         const QString banco = "A base de dados é " + i + "Database/Kelvaran.db, na pasta Database de " +
                               instalacao.path() + ".";
-        const QString propria = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/" + c.propria;
+        const QString propria = PastaDadosInstalacao() + c.propria;
         if (c.propria)
             EXPECT_EQ(aviso, "A pasta " + ligada + " é um atalho (link simbólico) criado por outro usuário para " +
                                  casa.path() + ": este usuário não grava nem apaga arquivos através dele. Neste uso "
@@ -396,8 +397,7 @@ TEST(GravacaoArquivos, PastaQueOutroUsuarioLigouNaoEUsada)
                                  banco);
         else
             EXPECT_EQ(aviso, QString());
-        EXPECT_FALSE(QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                                       "/Kelvaran.ini"));
+        EXPECT_FALSE(QFileInfo::exists(PastaDadosInstalacao() + "Kelvaran.ini"));
         // his settings and his database stay where they were
         EXPECT_EQ(glbArquivoIni, i + "Kelvaran.ini");
         EXPECT_EQ(glbPastaBaseDados, i + "Database/");
