@@ -986,8 +986,6 @@ QString ExplicaFalhaSqlite(int codigo, const QString &arquivo, const QString &de
 QString ExplicaFalhaServidor(const QString &codigo, const QString &textoMotor, const QString &servidor,
                              const QString &caminho)
 {
-    const QString primeira = textoMotor.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
-    QString oQue, fazer;
     switch (falhaServidor(textoMotor)) {
     case TFalhaServidor::SemResposta:
         return QStringLiteral("Ocorreu o erro %1 no banco de dados \"%2\": a conexão com o servidor foi perdida, e o "
@@ -1002,10 +1000,11 @@ QString ExplicaFalhaServidor(const QString &codigo, const QString &textoMotor, c
     default:
         break;
     }
+    // (the server's own text, in English, goes with the details)
     return QStringLiteral("Ocorreu o erro %1 no banco de dados \"%2\" do servidor \"%3\": o servidor recusou o "
-                          "comando (%4), e nada dele foi gravado. Tente novamente; se o erro continuar, anote esta "
+                          "comando, e nada dele foi gravado. Tente novamente; se o erro continuar, anote esta "
                           "mensagem e os detalhes e informe o suporte.")
-        .arg(codigo, caminho, servidor, primeira.isEmpty() ? QStringLiteral("sem explicação") : primeira);
+        .arg(codigo, caminho, servidor);
 }
 
 EBancoDados TfdmKelvaran::ErroDoBanco(const QSqlError &erro, const QString &comando) const

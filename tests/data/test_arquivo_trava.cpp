@@ -495,7 +495,7 @@ TEST_F(ArquivoTravaOutroUsuario, LigacaoDeOutroUsuarioNoCaminhoDaBaseNaoEAberta)
         EXPECT_EQ(a.Conectado(), c.abre) << prvDetalhe.toStdString();
         if (c.abre)
             continue;
-        EXPECT_EQ(prvDetalhe, recusa(QDir::cleanPath(c.pasta))) << prvDetalhe.toStdString();
+        EXPECT_EQ(prvDetalhe, recusa(c.pasta)) << prvDetalhe.toStdString();
         EXPECT_EQ(retrato(prvCasa.path()), antes);
     }
 }

@@ -448,9 +448,9 @@ TEST(Conexao, ErroDoMotorDitoEmPalavras)
 }
 
 // A failure of the server with no name of its own is told in words too: the
-// code, the database and the server, the server's first line and what to
-// do (it was "Ocorreu o erro -104" and nothing more); a step of a larger
-// work gives the same words after its own.
+// code, the database and the server, and what to do (it was "Ocorreu o erro
+// -104" and nothing more), the server's own text left to the details; a
+// step of a larger work gives the same words after its own.
 TEST(Conexao, ErroDoServidorDitoEmPalavras)
 {
     kvtest::BancoTeste banco(TMotor::Firebird);
@@ -465,10 +465,8 @@ TEST(Conexao, ErroDoServidorDitoEmPalavras)
     } catch (const EBancoDados &e) {
         const QString esperado = "Erro ao exportar os dados. Ocorreu o erro " + e.Codigo() + " no banco de dados \"" +
                                  banco.dm().ServerName() + "\" do servidor \"" + banco.dm().IPServer() +
-                                 "\": o servidor recusou o comando (";
-        EXPECT_TRUE(e.Mensagem().startsWith(esperado)) << e.Mensagem().toStdString();
-        EXPECT_TRUE(e.Mensagem().endsWith("), e nada dele foi gravado. Tente novamente; se o erro continuar, anote "
-                                          "esta mensagem e os detalhes e informe o suporte."))
-            << e.Mensagem().toStdString();
+                                 "\": o servidor recusou o comando, e nada dele foi gravado. Tente novamente; se o "
+                                 "erro continuar, anote esta mensagem e os detalhes e informe o suporte.";
+        EXPECT_EQ(e.Mensagem(), esperado);
     }
 }
