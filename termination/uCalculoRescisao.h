@@ -168,7 +168,8 @@ struct TResultadoRescisao
     TMediasRescisao MediaAviso;
     // the details of the vacation reckoning, one line each
     QStringList Detalhes;
-    // vacation enjoyed in the month
+    // vacation enjoyed in the month (SaldoFeriasParaSF: its pay and third,
+    // as the family allowance's base counts them)
     int QtDiasFerias = 0;
     double VrFeriasMes = 0, VrAdicionalMes = 0, SaldoFeriasParaINSS = 0, SaldoFeriasParaSF = 0,
            INSSEmpregadoFerias = 0;
