@@ -1,5 +1,5 @@
 // Terminations that count the agreement, the family allowance of a month with
-// vacation typed on the screens
+// vacation and the acquisition periods lost to a leave, typed on the screens
 // as they open ("Processar Aviso Prévio", "Pagamento de Férias", "Processar
 // Rescisão"), on the official tables of both engines: one table of cases,
 // each with its figures worked out by hand.
@@ -10,10 +10,15 @@
 // - The family allowance of the termination month follows what the month
 //   pays: the days worked, the vacation and its third (Lei 8.213/1991 arts.
 //   65-66, LC 150/2015 art. 37), the vacation days counted once.
+// - A period lost to more than 180 days of sick-leave aid (CLT art. 133 IV) or
+//   more than 30 days of paid leave (art. 133 II) owes nothing, the preview
+//   names it, and the next period starts on the return to work (§2).
 #include "tests/reports/folhaTelasTeste.h"
 
 #include "data/kvSql.h"
 #include "foundation/kvDatas.h"
+#include "payroll/uApuracaoFerias.h"
+#include "reports/uRelatorioFerias.h"
 #include "termination/uProcessarAviso.h"
 
 #include <QTreeWidget>
@@ -140,6 +145,36 @@ TEST_P(RescisaoAcordoLicencas, CasosDaLei)
          {{"Vr_Salario_Familia", 62.83}},
          {0, 0, 0},
          ""},
+        // sick-leave aid 01/09/2024-09/03/2025, 190 days, 181 of them in
+        // 01/03/2024-28/02/2025: that period is lost, the next starts on the
+        // return, 10/03/2025. At 15/01/2026 it holds 10/12: 25 days, 2.500,00
+        // and 833,33; the notice (36 days, to 20/02/2026) adds the eleventh:
+        // 2.750,00 - 2.500,00 = 250,00 and 83,33. Before: the lost period paid
+        // as due (3.000,00) and 11/12 counted from 01/03/2025.
+        {"auxílio-doença acima de 180 dias", 5, QDate(2023, 3, 1), 3000, 1,
+         {{"AD", QDate(2024, 9, 1), QDate(2025, 3, 9)}}, QDate(), false, false, "", 0, "", 0, 0, "02", "15/01/2026",
+         "36",
+         {"Férias Proporcionais|2.500,00", "Terço Constitucional sobre Férias Proporcionais|833,33",
+          "Férias do Aviso Indenizado|250,00", "Terço Constitucional sobre Férias do Aviso Indenizado|83,33"},
+         {"Férias Vencidas"},
+         {{"Vlr_Fer_Ven", 0}, {"Vlr_Fer_Pro", 2500}, {"Vr_Ferias_Pro_Ind", 250}},
+         {0, 0, 0},
+         "período 01/03/2024-28/02/2025 perdido: auxílio-doença de 190 dias, CLT art. 133 IV"},
+        // paid leave 01/04-10/05/2025, 40 days, in the open period: lost, the
+        // next from 11/05/2025, which the user also registered by hand. At
+        // 20/10/2025 it holds 5/12: 12,5 days, 1.250,00 and 416,67; the
+        // notice (36 days, to 25/11/2025) reaches the seventh: 1.750,00 -
+        // 1.250,00 = 500,00 and 166,67. Before: 0,00 (the leave counted in the
+        // period from 01/03/2025).
+        {"licença remunerada acima de 30 dias", 6, QDate(2023, 3, 1), 3000, 2,
+         {{"16", QDate(2025, 4, 1), QDate(2025, 5, 10)}}, QDate(2025, 5, 11), false, false, "", 0, "", 0, 0, "02",
+         "20/10/2025", "36",
+         {"Férias Proporcionais|1.250,00", "Terço Constitucional sobre Férias Proporcionais|416,67",
+          "Férias do Aviso Indenizado|500,00", "Terço Constitucional sobre Férias do Aviso Indenizado|166,67"},
+         {"Férias Vencidas"},
+         {{"Vlr_Fer_Pro", 1250}, {"Vr_Ferias_Pro_Ind", 500}},
+         {0, 0, 0},
+         "período 01/03/2025-10/05/2025 perdido: licença remunerada de 40 dias, CLT art. 133 II"},
     };
     resposta = mrYes;
     for (const auto &c : casos) {
@@ -237,6 +272,50 @@ TEST_P(RescisaoAcordoLicencas, CasosDaLei)
             EXPECT_TRUE(achou) << l.toStdString() << "\n" << Texto().toStdString();
         }
     }
+}
+
+// The same lost period on the other screens that walk the periods: "Pagamento
+// de Férias" proposes the period that starts on the return and gives the lost
+// one no day, the review lists it lost, and the vacation report names it.
+TEST_P(RescisaoAcordoLicencas, PeriodoPerdidoNasTelasDeFerias)
+{
+    // admitted 01/03/2023, the first period taken; sick-leave aid of 190
+    // days from 01/09/2024: 01/03/2024-28/02/2025 lost, the next from
+    // 10/03/2025
+    Empregado(5, QDate(2023, 3, 1), 3000, QDate(2023, 3, 1));
+    kvtest::FeriasPeriodo(dm(), 5, 1, QDate(2023, 3, 1), 0, 30, 30, 0);
+    kvtest::AuxilioDoenca(dm(), 5, QDate(2024, 9, 1), QDate(2025, 3, 9));
+    DefineHojeTeste(QDate(2026, 4, 15));
+
+    {
+        TfProcessarFerias tela;
+        Abre(tela);
+        Digita(tela.edMatricula, QStringLiteral("5"), tela.edDtIniAquisic);
+        EXPECT_EQ(tela.edDtIniAquisic->text(), QStringLiteral("10/03/2025"));
+        EXPECT_EQ(tela.edDtFimAquisic->text(), QStringLiteral("09/03/2026"));
+        EXPECT_EQ(tela.lblQtDiasApurados->text(), QStringLiteral("30"));
+        // the lost period typed over it: no day
+        Digita(tela.edDtIniAquisic, QStringLiteral("01/03/2024"), tela.edDtIniFerias);
+        EXPECT_EQ(tela.edDtFimAquisic->text(), QStringLiteral("28/02/2025"));
+        EXPECT_EQ(tela.lblQtDiasApurados->text(), QStringLiteral("0"));
+    }
+
+    QStringList lista;
+    for (const TPeriodoApurado &p : ApuraPeriodos(dm(), 5, QDate(2023, 3, 1), Hoje()))
+        lista << DataTexto(p.Inicio) + "-" + DataTexto(p.Fim) + " " + p.Situacao;
+    EXPECT_EQ(lista, (QStringList{"01/03/2023-29/02/2024 Processado", "01/03/2024-28/02/2025 Perdido",
+                                  "10/03/2025-09/03/2026 Aberto"}));
+
+    TfRelatorioFerias relatorio(nullptr, &dm());
+    Abre(relatorio);
+    relatorio.chkExcel->setChecked(false);
+    relatorio.btnMontarRelatorio->click();
+    EXPECT_EQ(relatorio.RichLog->toPlainText().split('\n').mid(2),
+              (QStringList{"  => Período aquisitivo perdido: 01/03/2024 a 28/02/2025 (auxílio-doença de 190 dias, "
+                           "CLT art. 133 IV)",
+                           "  => Período aquisitivo aberto: 10/03/2025 a 09/03/2026"}))
+        << relatorio.RichLog->toPlainText().toStdString();
+    DefineHojeTeste(QDate());
 }
 
 KV_INSTANCIA_DOIS_MOTORES(RescisaoAcordoLicencas);
