@@ -274,6 +274,38 @@ TEST_P(RescisaoAcordoLicencas, CasosDaLei)
     }
 }
 
+// The salary run's family allowance has the termination's base: what the
+// month pays, the salary of the days besides the vacation and the vacation
+// with its third ("Pagamento de Férias", then "Pagamento de Salários" of
+// August 2025, one child under 14; bracket 1.906,04, quota 65,00).
+TEST_P(RescisaoAcordoLicencas, SalarioFamiliaDoMesComFerias)
+{
+    const struct
+    {
+        int matricula;
+        double salario, cota;
+    } casos[] = {
+        // 15 days of salary 775,00, the vacation 775,00 and its third
+        // 258,33: 1.808,33, the whole quota
+        {7, 1550, 65},
+        // 850,00 + 850,00 + 283,33 = 1.983,33, above the bracket: none
+        // (before, without the third: 1.700,00, 65,00)
+        {8, 1700, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.matricula);
+        Empregado(c.matricula, QDate(2024, 3, 1), c.salario, QDate(2024, 3, 1));
+        kvtest::DependenteLinha(dm(), c.matricula, 1, "N", QDate(), "S", QDate(2030, 5, 1));
+        const QString log = Ferias(c.matricula, QStringLiteral("04/08/2025"), 15);
+        EXPECT_TRUE(log.contains(QStringLiteral("Matricula n. %1").arg(c.matricula))) << log.toStdString();
+        Salario(c.matricula, 2025, 8);
+        EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select Vr_Salario_Familia from Pagm_Sal where Matricula = ? and "
+                                               "Ano = 2025 and Mes = 8",
+                                               {c.matricula}),
+                         c.cota);
+    }
+}
+
 // The same lost period on the other screens that walk the periods: "Pagamento
 // de Férias" proposes the period that starts on the return and gives the lost
 // one no day, the review lists it lost, and the vacation report names it.
