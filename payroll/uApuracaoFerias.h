@@ -1,8 +1,9 @@
 #pragma once
 // The review of an employee's vacation acquisition periods: every complete
-// period from the admission (and from each registered change of the period
-// start) up to the termination date or today, with its situation as the
-// stored vacation rows show it; the closing of open or incomplete periods
+// period up to the termination date or today, as the one rule of the periods
+// gives them (from the admission, a start registered by hand, or the return
+// from a leave that lost a period), with its situation as the stored
+// vacation rows show it; the closing of open or incomplete periods
 // by a closing row (Ic_Processamento 2) and their reopening; and the detail
 // lines of a stored vacation row as the administration screen lists them.
 //
