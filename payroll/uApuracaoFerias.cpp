@@ -16,11 +16,6 @@
 
 namespace {
 
-QDate FimPeriodo(const QDate &inicio)
-{
-    return inicio.addMonths(12).addDays(-1);
-}
-
 // Days of the employee's leaves of a type inside the period.
 int DiasLicenca(TfdmKelvaran &dm, int matricula, const QString &tipo, const QDate &ini, const QDate &fim)
 {
@@ -87,35 +82,16 @@ QList<TPeriodoApurado> ApuraPeriodos(TfdmKelvaran &dm, int matricula, const QDat
     QList<TPeriodoApurado> r;
     if (matricula == 0 || !admissao.isValid() || !dataFim.isValid())
         return r;
-    const QString mat = QString::number(matricula);
-    // from the admission, until a registered start is reached
-    QDate s = admissao, e = FimPeriodo(s);
-    while (e < dataFim) {
-        r << Lista(dm, matricula, s, e);
-        s = e.addDays(1);
-        e = FimPeriodo(s);
-        if (VerificaMudancaPeriodo(dm, mat, DataTexto(s)))
-            break;
-    }
-    // from each registered start, its own run of periods
-    QList<QDate> inicios;
-    {
-        TConsultaBanco q = dm.Executa(QStringLiteral(" select DT_INICIO from PE_AQUIS where MATRICULA = ? order by DT_INICIO "),
-                                 {matricula});
-        while (q.next()) {
-            const QDate d = DataDeValor(q.value(0));
-            if (d.isValid())
-                inicios << d;
-        }
-    }
-    for (const QDate &inicio : inicios) {
-        s = inicio;
-        e = FimPeriodo(s);
-        while (e < dataFim) {
-            r << Lista(dm, matricula, s, e);
-            s = e.addDays(1);
-            e = FimPeriodo(s);
-        }
+    // the complete periods by the one rule of the periods (the termination
+    // walks the same): from the admission, a start registered by hand, or
+    // the return from a leave that lost the period before
+    for (const TPeriodoAquisitivo &p : PeriodosAquisitivos(dm, QString::number(matricula), admissao, dataFim)) {
+        if (!(p.Fim < dataFim))
+            continue;
+        if (p.Perdido && GruposPeriodo(dm, matricula, p.Inicio).isEmpty())
+            r << TPeriodoApurado{p.Inicio, p.Fim, QString::fromUtf8(SITUACAO_PERDIDO), false};
+        else
+            r << Lista(dm, matricula, p.Inicio, p.Fim);
     }
     return r;
 }
@@ -135,8 +111,8 @@ int ApuraDiasPeriodo(TfdmKelvaran &dm, int matricula, const QDate &inicio, const
     const int faltas = VerificaDiasFaltas(dm, mat, inicio, fim);
     const int licenca = DiasLicenca(dm, matricula, QStringLiteral("21"), inicio, fim);
     int dias = DiasFeriasDoPeriodo(faltas + licenca, carga, fim);
-    if (RecuperaDiasAuxilioDoenca(dm, mat, DataTexto(inicio), DataTexto(fim)) > 180 ||
-        DiasLicenca(dm, matricula, QStringLiteral("16"), inicio, fim) > 30)
+    // a period lost to a leave gives none (the one rule of the periods)
+    if (PerdaPeriodoAquisitivo(dm, mat, inicio, fim, fim).Perdido)
         dias = 0;
     return dias;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The review of an employee's vacation acquisition periods: every complete
-// period from the admission (and from each registered change of the period
-// start) up to the termination date or today, with its situation as the
-// stored vacation rows show it; the closing of open or incomplete periods
+// period up to the termination date or today, as the one rule of the periods
+// gives them (from the admission, a start registered by hand, or the return
+// from a leave that lost a period), with its situation as the stored
+// vacation rows show it; the closing of open or incomplete periods
 // by a closing row (Ic_Processamento 2) and their reopening; and the detail
 // lines of a stored vacation row as the administration screen lists them.
 //
@@ -25,6 +26,8 @@ inline constexpr const char *SITUACAO_ABERTO = "Aberto";
 inline constexpr const char *SITUACAO_PROCESSADO = "Processado";
 inline constexpr const char *SITUACAO_INCOMPLETO = "Incompleto";
 inline constexpr const char *SITUACAO_FECHADO = "Fechado";
+// a period lost to a leave (CLT art. 133), without rows: nothing to close
+inline constexpr const char *SITUACAO_PERDIDO = "Perdido";
 // Ic_Processamento of a vacation row written by the vacation payment, and of
 // a closing row of the review.
 inline constexpr int PROCESSAMENTO_REAL = 1;
@@ -38,8 +41,9 @@ struct TPeriodoApurado
 };
 
 // The periods of the employee: admission `admissao` (invalid: none listed),
-// up to `dataFim` (the termination date, or today). Each period is listed
-// when its end lies before `dataFim`.
+// up to `dataFim` (the termination date, or today), as the one rule of the
+// periods gives them (rules/uRegrasFerias.h). Each period is listed when its
+// end lies before `dataFim`; one lost to a leave, without rows, "Perdido".
 QList<TPeriodoApurado> ApuraPeriodos(TfdmKelvaran &dm, int matricula, const QDate &admissao, const QDate &dataFim);
 // Days of vacation the employee is entitled to for the period.
 int ApuraDiasPeriodo(TfdmKelvaran &dm, int matricula, const QDate &inicio, const QDate &fim);

@@ -98,7 +98,8 @@ void TCalculoFerias::ApuraSaldoFerias()
     r.QtDiasAuxDoenca = RecuperaDiasAuxilioDoenca(prvDm, e.Matricula, DataTexto(e.DtIniAquisic),
                                                   DataTexto(e.DtFimAquisic));
     r.QtDiasLicencaRem = DiasLicencaPeriodo(QStringLiteral("16"));
-    if (r.QtDiasAuxDoenca > 180 || r.QtDiasLicencaRem > 30)
+    // a period lost to a leave gives none (the one rule of the periods)
+    if (PerdaPeriodoAquisitivo(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic, e.DtFimAquisic).Perdido)
         r.QtDiasFerias = 0;
     r.DiasConcedidosPeriodo = CalculaFeriasConcedidas(prvDm, e.Matricula, e.DtIniAquisic);
     r.SaldoFerias = r.DiasLegaisFerias - r.DiasConcedidosPeriodo;

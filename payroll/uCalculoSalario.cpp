@@ -555,11 +555,13 @@ void TCalculoSalario::CalculaSalarioFamilia()
     if (!doenca && !acidente)
         return;
 
-    R.BaseCalculoSFFerias = RecuperaSalarioFeriasMes(prvDm, mat, prvAno, prvMes);
-    R.BaseCalculoSF = R.BaseCalculoSFFerias + (R.MesAdmissao ? Entrada.Salario : R.Salario) + R.VrHorasExtras +
-                      R.VrAdicionalNoturno + R.CreditosComINSS;
-    if (R.SalarioMaternidade > 0)
-        R.BaseCalculoSF += R.SalarioMaternidade;
+    // the month's pay, the vacation enjoyed in it with its third (the
+    // termination's month the same way)
+    R.BaseCalculoSF = BaseSalarioFamiliaMes(prvDm, mat, prvAno, prvMes,
+                                            (R.MesAdmissao ? Entrada.Salario : R.Salario) + R.VrHorasExtras +
+                                                R.VrAdicionalNoturno + R.CreditosComINSS +
+                                                std::max(0.0, R.SalarioMaternidade),
+                                            &R.BaseCalculoSFFerias);
     if (R.BaseCalculoSF == 0)
         R.BaseCalculoSF = Entrada.Salario;
 

@@ -30,6 +30,7 @@ namespace {
 const QString aberto = QStringLiteral("  => Período aquisitivo aberto: ");
 const QString incompleto = QStringLiteral("  => Período aquisitivo incompleto: ");
 const QString processado = QStringLiteral("  => Período aquisitivo processado: ");
+const QString perdido = QStringLiteral("  => Período aquisitivo perdido: ");
 
 QString dataCurta(const QDate &d)
 {
@@ -218,24 +219,28 @@ void TfRelatorioFerias::ApuraPeriodosAquisitivos(int codigo, int matricula, cons
     }
 
     QString ultimaLinha;
-    for (int k = 1;; ++k) {
-        const QDate inicio = k == 1 ? admissao : admissao.addMonths(12 * (k - 1));
-        const QDate fim = admissao.addMonths(12 * k).addDays(-1);
+    // the periods by the one rule of the periods (the termination and the
+    // review walk the same): one lost to a leave is named, owing nothing
+    for (const TPeriodoAquisitivo &p : PeriodosAquisitivos(dm, QString::number(matricula), admissao, limite)) {
+        const QDate inicio = p.Inicio, fim = p.Fim;
         if (fim >= limite)
             break;
         TConsultaBanco f = dm.Executa(QStringLiteral("select Matricula, Dt_Ini_Aquisic, Ic_Processamento from Ferias "
                                                 " where Matricula = ? and Dt_Ini_Aquisic = ? "
                                                 " group by Matricula, Dt_Ini_Aquisic, Ic_Processamento"),
                                  {matricula, inicio});
-        QString estado;
-        if (!f.next())
-            estado = aberto;
-        else if (PeriodoIncompleto(matricula, inicio, fim))
+        QString estado, motivo;
+        if (!f.next()) {
+            estado = p.Perdido ? perdido : aberto;
+            if (p.Perdido)
+                motivo = QStringLiteral(" (") + p.Perda + QLatin1Char(')');
+        } else if (PeriodoIncompleto(matricula, inicio, fim))
             // 2 (a virtual processing) shows as processed; 1, and any
             // other mark, as incomplete
             estado = f.value(2).toInt() == 2 ? processado : incompleto;
         else if (chkIncluirProcessadas->isChecked())
             estado = processado;
+        f.finish();
         if (estado.isEmpty())
             continue;
         if (!pubBEmpregador) {
@@ -247,7 +252,7 @@ void TfRelatorioFerias::ApuraPeriodosAquisitivos(int codigo, int matricula, cons
             Escreve(linhaEmpregado);
             empregadoEscrito = true;
         }
-        const QString linha = estado + dataCurta(inicio) + QStringLiteral(" a ") + dataCurta(fim);
+        const QString linha = estado + dataCurta(inicio) + QStringLiteral(" a ") + dataCurta(fim) + motivo;
         if (chkUltimaOcorrencia->isChecked())
             ultimaLinha = linha;
         else
@@ -271,7 +276,7 @@ bool TfRelatorioFerias::PeriodoIncompleto(int matricula, const QDate &inicio, co
         carga = 44;
     const int faltas = VerificaDiasFaltas(dm, numero, inicio, fim);
     int devidos = DiasFeriasDoPeriodo(faltas, carga, fim);
-    if (RecuperaDiasAuxilioDoenca(dm, numero, dataCurta(inicio), dataCurta(fim)) > 180)
+    if (PerdaPeriodoAquisitivo(dm, numero, inicio, fim, fim).Perdido)
         devidos = 0;
     const int concedidos = int(dm.ComandoSelectDbl(
         QStringLiteral("select sum(Qt_Concedida) as Qt_Concedida from Ferias where Matricula = ? and Dt_Ini_Aquisic = ?"),

@@ -6,11 +6,23 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasEmpregado.h"
 
 #include "data/kvConsulta.h"
 
 using namespace kvregras;
+
+double BaseSalarioFamiliaMes(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAno, const QString &AMes,
+                             double remuneracao, double *ferias)
+{
+    const double f = Arredonda(RecuperaSalarioFeriasMes(dm, AMatricula, AAno, AMes) +
+                                   RecuperaAdicionalFeriasMes(dm, AMatricula, AAno, AMes),
+                               2);
+    if (ferias)
+        *ferias = f;
+    return Arredonda(f + remuneracao, 2);
+}
 
 double RecuperaSalarioFamilia(TfdmKelvaran &dm, double AVrBase, const QString &AnoRef, const QString &MesRef)
 {

@@ -263,6 +263,164 @@ int CalculaAvosFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &
     return avos;
 }
 
+namespace {
+
+// A stored leave that takes acquisition days away (CLT art. 133 II and IV).
+struct TLicencaPerda
+{
+    QDate Inicio, Fim;
+    bool Remunerada; // II: paid leave; IV otherwise
+    bool Acidente;
+};
+
+QList<TLicencaPerda> LicencasPerda(TfdmKelvaran &dm, int matricula)
+{
+    QList<TLicencaPerda> r;
+    const auto le = [&](TConsultaBanco q, bool remunerada, bool acidente) {
+        while (q.next()) {
+            const QDate a = DataDeValor(q.value(0)), b = DataDeValor(q.value(1));
+            if (a.isValid() && b.isValid() && a <= b)
+                r << TLicencaPerda{a, b, remunerada, acidente};
+        }
+    };
+    le(dm.Executa(QStringLiteral("select Dt_Inicio, Dt_Fim from A_Doenca where Matricula = ?"), {matricula}), false,
+       false);
+    le(dm.Executa(QStringLiteral("select Dt_Inicio, Dt_Fim from Licenca where Matricula = ? and Tipo = ?"),
+                  {matricula, QStringLiteral("01")}),
+       false, true);
+    le(dm.Executa(QStringLiteral("select Dt_Inicio, Dt_Fim from Licenca where Matricula = ? and Tipo = ?"),
+                  {matricula, QStringLiteral("16")}),
+       true, false);
+    std::sort(r.begin(), r.end(), [](const TLicencaPerda &x, const TLicencaPerda &y) { return x.Inicio < y.Inicio; });
+    return r;
+}
+
+QList<QDate> InicioRegistrados(TfdmKelvaran &dm, int matricula)
+{
+    QList<QDate> r;
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Dt_Inicio from Pe_Aquis where Matricula = ? order by Dt_Inicio"),
+                                  {matricula});
+    while (q.next())
+        if (const QDate d = DataDeValor(q.value(0)); d.isValid())
+            r << d;
+    return r;
+}
+
+// The loss of [inicio, fim] by the leaves, counted up to `ate`.
+TPeriodoAquisitivo Perda(const QList<TLicencaPerda> &licencas, const QDate &inicio, const QDate &fim, const QDate &ate,
+                         QDate *retorno)
+{
+    TPeriodoAquisitivo p{inicio, fim, false, QString()};
+    const QDate corte = std::min(fim, ate);
+    int doenca = 0, acidente = 0, remunerada = 0;
+    for (const TLicencaPerda &l : licencas) {
+        const QDate de = std::max(l.Inicio, inicio), ate2 = std::min(l.Fim, corte);
+        if (de > ate2)
+            continue;
+        const int dias = int(de.daysTo(ate2)) + 1;
+        (l.Remunerada ? remunerada : l.Acidente ? acidente : doenca) += dias;
+        const bool iv = doenca + acidente > 180, ii = remunerada > 30;
+        if (!iv && !ii)
+            continue;
+        // lost: the next period starts on the return to work, the day after
+        // this leave and those that follow it without a day between
+        QDate volta = l.Fim.addDays(1);
+        for (bool seguiu = true; seguiu;) {
+            seguiu = false;
+            for (const TLicencaPerda &m : licencas)
+                if (m.Inicio <= volta && m.Fim >= volta) {
+                    volta = m.Fim.addDays(1);
+                    seguiu = true;
+                }
+        }
+        p.Perdido = true;
+        // the days of the kind counted before this leave and this leave's
+        // own from the period's start to the return
+        const int diasLicenca = int(de.daysTo(volta)) - dias;
+        if (ii)
+            p.Perda = QStringLiteral("licença remunerada de %1 dias, CLT art. 133 II").arg(remunerada + diasLicenca);
+        else
+            p.Perda = QStringLiteral("%1 de %2 dias, CLT art. 133 IV")
+                          .arg(l.Acidente ? QStringLiteral("acidente de trabalho") : QStringLiteral("auxílio-doença"))
+                          .arg(doenca + acidente + diasLicenca);
+        if (volta.addDays(-1) < p.Fim)
+            p.Fim = volta.addDays(-1);
+        if (retorno)
+            *retorno = volta;
+        return p;
+    }
+    if (retorno)
+        *retorno = fim.addDays(1);
+    return p;
+}
+
+} // namespace
+
+QString TPeriodoAquisitivo::Texto() const
+{
+    if (!Perdido)
+        return QString();
+    return QStringLiteral("período %1-%2 perdido: %3").arg(DataTexto(Inicio), DataTexto(Fim), Perda);
+}
+
+TPeriodoAquisitivo PerdaPeriodoAquisitivo(TfdmKelvaran &dm, const QString &AMatricula, const QDate &inicio,
+                                          const QDate &fim, const QDate &ate, QDate *retorno)
+{
+    return Perda(LicencasPerda(dm, InteiroRef(AMatricula)), inicio, fim, ate, retorno);
+}
+
+QList<TPeriodoAquisitivo> PeriodosAquisitivos(TfdmKelvaran &dm, const QString &AMatricula, const QDate &admissao,
+                                              const QDate &ate)
+{
+    QList<TPeriodoAquisitivo> r;
+    if (!admissao.isValid() || !ate.isValid())
+        return r;
+    const int matricula = InteiroRef(AMatricula);
+    const QList<TLicencaPerda> licencas = LicencasPerda(dm, matricula);
+    const QList<QDate> registrados = InicioRegistrados(dm, matricula);
+    // the k-th period counted from its anchor (the admission, or the start
+    // after a lost period): a start on 29 February keeps its day in leap years
+    QDate ancora = admissao;
+    int k = 1;
+    for (QDate u = admissao; u.isValid() && u <= ate;) {
+        const QDate e = ancora.addMonths(12 * k).addDays(-1);
+        QDate proximo;
+        TPeriodoAquisitivo p = Perda(licencas, u, e, ate, &proximo);
+        // a start registered by hand after this one, up to the next start
+        // the leaves give, starts the next period
+        for (const QDate &d : registrados) {
+            if (d <= u)
+                continue;
+            if (d <= proximo && d <= ate) {
+                if (d <= e && !p.Perdido) {
+                    p.Perdido = true;
+                    p.Perda = QStringLiteral("início do período seguinte registrado em %1").arg(DataTexto(d));
+                }
+                proximo = d;
+                p.Fim = std::min(e, d.addDays(-1));
+            }
+            break;
+        }
+        r << p;
+        if (proximo == e.addDays(1)) {
+            ++k;
+        } else {
+            ancora = proximo;
+            k = 1;
+        }
+        u = proximo;
+    }
+    return r;
+}
+
+QDate InicioPeriodoAberto(const QList<TPeriodoAquisitivo> &periodos, const QDate &ate)
+{
+    if (periodos.isEmpty())
+        return QDate();
+    const TPeriodoAquisitivo &p = periodos.last();
+    return !p.Perdido && p.Inicio <= ate ? p.Inicio : QDate();
+}
+
 QString RecuperaPeriodoAquisitivo(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataFerias)
 {
     TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Admissao    from Empregad   where Matricula = ? "),
@@ -294,12 +452,28 @@ QString RecuperaPeriodoAquisitivo3(TfdmKelvaran &dm, const QString &AMatricula, 
 {
     const int legais = ApuraDiasLegaisFerias(dm, ACargaHoraria);
     const TUltimoPeriodo p = UltimoPeriodo(dm, AMatricula);
-    if (!p.inicio.isValid())
-        return PeriodoAdmissao(dm, AMatricula);
-    const int tirados = p.concedida + p.convertida;
-    if (tirados < p.prevista || tirados < legais)
-        return TextoPeriodo(p.inicio);
-    return Proximo(p.inicio);
+    if (p.inicio.isValid()) {
+        const int tirados = p.concedida + p.convertida;
+        if (tirados < p.prevista || tirados < legais)
+            return TextoPeriodo(p.inicio);
+    }
+    // the next period by the one rule of the periods: a period lost to a
+    // leave is passed over, the next starting on the return to work or on
+    // a start registered by hand
+    QDate admissao;
+    {
+        TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Admissao    from Empregad   where Matricula = ? "),
+                                      {InteiroRef(AMatricula)});
+        if (q.next())
+            admissao = DataDeValor(q.value(0));
+    }
+    if (!admissao.isValid())
+        return p.inicio.isValid() ? Proximo(p.inicio) : QString();
+    const QDate ate = std::max(Hoje(), (p.inicio.isValid() ? p.inicio : admissao).addYears(2));
+    for (const TPeriodoAquisitivo &per : PeriodosAquisitivos(dm, AMatricula, admissao, ate))
+        if (!per.Perdido && (!p.inicio.isValid() || per.Inicio > p.inicio))
+            return TextoPeriodo(per.Inicio);
+    return p.inicio.isValid() ? Proximo(p.inicio) : TextoPeriodo(admissao);
 }
 
 QString RecuperaUltimoPeriodoAquisitivo(TfdmKelvaran &dm, const QString &pMatricula)

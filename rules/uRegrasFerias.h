@@ -68,6 +68,36 @@ bool TemAvosDecimo(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDt
 // leave; 0 with more than 180 days of accident or sick leave or more than 30 of paid leave.
 int CalculaAvosFerias(TfdmKelvaran &dm, const QString &pMatricula, const QDate &pDtIniRef, const QDate &pDtFimRef);
 
+// The acquisition periods as the stored leaves shape them (CLT art. 133),
+// the one rule of the termination, the vacation screen, the review and the
+// vacation report: a period in which the employee received sick-leave aid or
+// work-accident benefit for more than 180 days (IV), or had paid leave for
+// more than 30 days (II), is lost, and the next one starts on the return to
+// work (§2); a start registered by hand ("Registrar Período Aquisitivo")
+// starts the next period as well, and a period it cuts short is lost.
+struct TPeriodoAquisitivo
+{
+    QDate Inicio, Fim; // Fim: at most a year on, or the day before the return
+    bool Perdido = false;
+    QString Perda; // why: "auxílio-doença de 190 dias, CLT art. 133 IV"
+    // "período 01/03/2024-28/02/2025 perdido: ..." (empty when not lost)
+    QString Texto() const;
+};
+// The loss of the period [inicio, fim] by the leaves of its days up to
+// `ate`; `retorno` receives the start of the next period (the return to
+// work). Perdido false when the leaves leave it whole.
+TPeriodoAquisitivo PerdaPeriodoAquisitivo(TfdmKelvaran &dm, const QString &AMatricula, const QDate &inicio,
+                                          const QDate &fim, const QDate &ate, QDate *retorno = nullptr);
+// The employee's periods from the admission whose start is on or before
+// `ate`, in order, the leaves counted up to `ate`: those ending before it
+// are complete; the last, when it holds `ate` and is not lost, is the open
+// one.
+QList<TPeriodoAquisitivo> PeriodosAquisitivos(TfdmKelvaran &dm, const QString &AMatricula, const QDate &admissao,
+                                              const QDate &ate);
+// The start of the period open on `ate` (invalid when the employee has not
+// returned to work from a leave that lost the last period).
+QDate InicioPeriodoAberto(const QList<TPeriodoAquisitivo> &periodos, const QDate &ate);
+
 // "start;end" of the acquisition period by the admission anniversary in the
 // year before ADataFerias ("" without the employee or admission date).
 QString RecuperaPeriodoAquisitivo(TfdmKelvaran &dm, const QString &AMatricula, const QString &ADataFerias);

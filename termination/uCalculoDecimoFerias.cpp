@@ -500,20 +500,15 @@ void TCalculoRescisao::CalculaAvosFeriasRescisao()
 {
     TDecimoFeriasRescisao &df = R.DF;
     const QDate T = Entrada.DtRescisao;
-    QDate inicio = Entrada.DtAdmissao;
-    if (Entrada.TempoServico > 365 && inicio.isValid())
-        inicio = aniversarioAte(Entrada.DtAdmissao, T);
-    // a registered start before the termination moves the period
-    TConsultaBanco q = prvDm.Executa(QStringLiteral("select Dt_Inicio from Pe_Aquis where Matricula = ? "
-                                               "order by Dt_Inicio desc"),
-                                {matriculaDe(Entrada.Matricula)});
-    while (q.next()) {
-        const QDate d = DataDeValor(q.value(0));
-        if (!d.isValid() || d >= T)
-            continue;
-        inicio = aniversarioAte(d, T);
-        break;
-    }
+    // the open period by the one rule of the periods: from the admission,
+    // a start registered by hand, or the return from a leave that lost the
+    // period before (none while that leave lasts)
+    prvPeriodos = PeriodosAquisitivos(prvDm, Entrada.Matricula, Entrada.DtAdmissao, T);
+    df.PeriodosPerdidos.clear();
+    for (const TPeriodoAquisitivo &p : prvPeriodos)
+        if (p.Perdido)
+            df.PeriodosPerdidos << p.Texto();
+    const QDate inicio = InicioPeriodoAberto(prvPeriodos, T);
     df.DtIniPeriodo = inicio;
     df.AvosFeriasProporcionais = inicio.isValid() ? CalculaAvosFerias(prvDm, Entrada.Matricula, inicio, T) : 0;
     const QDate fimAviso = Entrada.DtProjetada.isValid() ? Entrada.DtProjetada : Entrada.DtRescisaoEfetivaAviso;
@@ -601,32 +596,23 @@ void TCalculoRescisao::CalculaFeriasRescisao()
         CalculaMediaHorasExtrasFeriasVencidas(ini, fim, T, dias);
         CalculaMediaAdicionalNoturnoFeriasVencidas(ini, fim, T, dias);
     };
-    // The k-th period counted from u.
-    const auto inicioPeriodo = [](const QDate &u, int k) { return u.addMonths(12 * (k - 1)); };
-    const auto fimPeriodo = [](const QDate &u, int k) { return u.addMonths(12 * k).addDays(-1); };
 
     if (Opcoes.CalcularFeriasVencidas) {
-        // 2: from the admission, until a registered start takes over
+        // 2-3: the complete periods by the one rule of the periods; one lost
+        // to a leave is named and owes nothing
         R.Detalhes << QStringLiteral("Períodos aquisitivos apurados:");
-        const QDate u = Entrada.DtAdmissao;
-        for (int k = 1; u.isValid() && fimPeriodo(u, k) < T; ++k) {
-            periodo(inicioPeriodo(u, k), fimPeriodo(u, k), false, true);
-            if (VerificaMudancaPeriodo(prvDm, mat, DataTexto(inicioPeriodo(u, k + 1))))
-                break;
+        for (const TPeriodoAquisitivo &p : prvPeriodos) {
+            if (!(p.Fim < T))
+                continue;
+            if (p.Perdido) {
+                ++examinados;
+                R.Detalhes << QStringLiteral("  => ") + DataTexto(p.Inicio) + QStringLiteral(" a ") +
+                                  DataTexto(p.Fim)
+                           << QStringLiteral("    Período perdido: ") + p.Perda + QStringLiteral(".");
+                continue;
+            }
+            periodo(p.Inicio, p.Fim, false, true);
         }
-        // 3: from each registered start, processed vacation only
-        QList<QDate> inicios;
-        {
-            TConsultaBanco q = prvDm.Executa(QStringLiteral("select Dt_Inicio from Pe_Aquis where Matricula = ? "
-                                                       "order by Dt_Inicio"),
-                                        {matricula});
-            while (q.next())
-                if (const QDate d = DataDeValor(q.value(0)); d.isValid())
-                    inicios << d;
-        }
-        for (const QDate &u2 : inicios)
-            for (int k = 1; fimPeriodo(u2, k) < T; ++k)
-                periodo(inicioPeriodo(u2, k), fimPeriodo(u2, k), true, false);
     }
 
     // 4: the doubled balance days count as their share of a period (its
@@ -766,19 +752,10 @@ void TCalculoRescisao::CalculaFeriasRescisao()
     }
     if (c == QLatin1String("01"))
         limpaProporcionais();
-    if (Entrada.DtAdmissao.isValid()) {
-        // the open period counted from the admission, whatever the registered starts
-        QDate inicio = Entrada.DtAdmissao;
-        for (int k = 1; inicio.isValid() && Entrada.DtAdmissao.addMonths(12 * k) <= T; ++k)
-            inicio = Entrada.DtAdmissao.addMonths(12 * k);
-        const int doenca = RecuperaDiasAuxilioDoenca(prvDm, mat, DataTexto(inicio), DataTexto(T));
-        // paid leave month by month: the rule counts one month at a time
-        int remunerada = 0;
-        for (QDate a = inicio; a <= T; a = UltimoDiaMes(a).addDays(1))
-            remunerada += VerificaLicencaRemunerada(prvDm, mat, a, std::min(UltimoDiaMes(a), T), QStringLiteral("N"));
-        if (doenca > 180 || remunerada > 30)
-            limpaProporcionais();
-    }
+    // the open period lost to a leave with no return by the termination
+    // (the rule of the periods gives no open period then) owes nothing
+    if (!ini.isValid())
+        limpaProporcionais();
     if (!Opcoes.CalcularFeriasProporcionais)
         limpaProporcionais();
 
@@ -846,6 +823,13 @@ void TCalculoRescisao::AbateFeriasAntecipadas(double dias)
         df.QtDiasFeriasAntecipadas = Arredonda(resto, 2);
         df.VrFeriasAntecipadas = Arredonda(DivideCalculo(pagas.Valor * resto, pagas.Dias, item), 2);
     }
+}
+
+QString AvisoPeriodosPerdidos(const TDecimoFeriasRescisao &df)
+{
+    if (df.PeriodosPerdidos.isEmpty())
+        return QString();
+    return QStringLiteral("Férias: ") + df.PeriodosPerdidos.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 QString AvisoPeriodosSemFerias(const TDecimoFeriasRescisao &df)

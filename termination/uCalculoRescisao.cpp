@@ -571,8 +571,9 @@ void TCalculoRescisao::CalculaAvisoPrevio()
         R.VrAvisoEmpregador = Arredonda(dia * P / 2, 2);
         EscalaMediasAviso(P / 2);
     } else if (c == QLatin1String("33") && trabalhado) {
+        // the days not worked of a notice by agreement: half of them
         R.VrAvisoEmpregador = Arredonda(dia * D / 2, 2);
-        EscalaMediasAviso(D);
+        EscalaMediasAviso(D / 2);
     } else if (c == QLatin1String("07") && indenizado) {
         R.VrAvisoEmpregado = Arredonda(dia * P, 2);
         EscalaMediasAviso(P);
@@ -619,7 +620,6 @@ void TCalculoRescisao::CalculaFeriasMesRescisao()
     R.VrFeriasMes = campoNumero(f, 1);
     R.VrAdicionalMes = campoNumero(f, 2);
     R.SaldoFeriasParaINSS = R.VrFeriasMes + R.VrAdicionalMes;
-    R.SaldoFeriasParaSF = R.VrFeriasMes;
     R.INSSEmpregadoFerias = campoNumero(f, 6);
 }
 
@@ -865,11 +865,13 @@ void TCalculoRescisao::CalculaRescisao()
     CalculaAvosFeriasRescisao();
     // the month's night premium (step 8) before the averages, which count it
     CalculaAdicionalNoturnoMesRescisao();
-    // 5
-    if (IniciativaAviso().toUpper() == QLatin1String("EMPREGADOR")) {
+    // 5: the averages of the notice the employer pays: his own, or by
+    // agreement half of it, indemnified or for the days of a worked notice
+    // not worked (CLT arts. 484-A I a and 487 §5)
+    if (IniciativaAviso().toUpper() == QLatin1String("EMPREGADOR") || codigo == QLatin1String("33")) {
         const QString tipo = Entrada.Tipo.toUpper();
         if (tipo == QLatin1String("INDENIZADO") ||
-            (tipo == QLatin1String("TRABALHADO") && codigo == QLatin1String("02") &&
+            (tipo == QLatin1String("TRABALHADO") && CodigoEm(codigo, {"02", "33"}) &&
              Entrada.QtDiasAviso > Entrada.QtDiasAjustados)) {
             CalculaMediaHorasExtrasAviso();
             CalculaMediaAdicionalNoturnoAviso();
@@ -920,10 +922,14 @@ void TCalculoRescisao::CalculaRescisao()
     const TDecimoFeriasRescisao &df = R.DF;
     const double banco = R.RegBanco.VrHorasExtras + R.RegBanco.VrDSRHorasExtras;
 
-    // 10
-    R.BaseCalculoSF = R.SaldoFeriasParaSF + Entrada.Salario + R.VrHorasExtrasRescisao +
-                      R.VrAdicionalNoturnoRescisao + banco + R.VlrFinCredComINSS + R.VlrFinCredRescisaoComINSS +
-                      R.VlrFinCredSalario;
+    // 10: what the month pays, the days worked and the vacation enjoyed
+    // with its third, each day once (the salary run's month the same way)
+    R.BaseCalculoSF = BaseSalarioFamiliaMes(prvDm, mat, ano, mes,
+                                            R.VrSalarioMesRescisao + R.SalarioMaternidade +
+                                                R.VrHorasExtrasRescisao + R.VrAdicionalNoturnoRescisao + banco +
+                                                R.VlrFinCredComINSS + R.VlrFinCredRescisaoComINSS +
+                                                R.VlrFinCredSalario,
+                                            &R.SaldoFeriasParaSF);
     CalculaSalarioFamiliaRescisao();
     // 11
     R.TotalCreditos = R.VrAvisoEmpregador + df.VrDecimoProporcional + df.VrDecimoIndenizadoProjecao + df.VlrFerVen +

@@ -9,6 +9,7 @@
 // shows what the result and the input state say.
 #include "rules/uRegrasBancoHoras.h"
 #include "rules/uRegrasHoraExtra.h"
+#include "rules/uRegrasFerias.h"
 #include "rules/uRegrasINSS.h"
 
 #include <QDate>
@@ -119,6 +120,9 @@ struct TDecimoFeriasRescisao
     // complete periods without any vacation row, which the walk counts as
     // due, and those of them owed in double (0 when the counts are typed)
     int QtPeriodosSemFerias = 0, QtPeriodosSemFeriasEmDobro = 0;
+    // the periods lost to a leave, named ("período ... perdido: ..."); none
+    // of them is due, and the next starts on the return to work
+    QStringList PeriodosPerdidos;
     double AvosDecimoProporcional = 0, AvosDecimoAvisoIndenizado = 0;
     double AvosFeriasProporcionais = 0, AvosFeriasAvisoIndenizado = 0;
     double VrDecimoProporcional = 0, VrDecimoIndenizadoProjecao = 0, VrAdiantamentoDecimo = 0;
@@ -168,7 +172,8 @@ struct TResultadoRescisao
     TMediasRescisao MediaAviso;
     // the details of the vacation reckoning, one line each
     QStringList Detalhes;
-    // vacation enjoyed in the month
+    // vacation enjoyed in the month (SaldoFeriasParaSF: its pay and third,
+    // as the family allowance's base counts them)
     int QtDiasFerias = 0;
     double VrFeriasMes = 0, VrAdicionalMes = 0, SaldoFeriasParaINSS = 0, SaldoFeriasParaSF = 0,
            INSSEmpregadoFerias = 0;
@@ -332,6 +337,8 @@ private:
     QString Mes() const;
 
     TfdmKelvaran &prvDm;
+    // the acquisition periods up to the termination, by the one rule
+    QList<TPeriodoAquisitivo> prvPeriodos;
 };
 
 // What the screen shows of a loaded employee besides the inputs.
@@ -362,6 +369,8 @@ bool CarregaAvisoPrevioRescisao(TfdmKelvaran &dm, int matricula, TEntradaRescisa
 // due, perhaps in double): how many, and where to record those taken. ""
 // when there are none.
 QString AvisoPeriodosSemFerias(const TDecimoFeriasRescisao &df);
+// The periods lost to a leave as the preview names them ("" when none).
+QString AvisoPeriodosPerdidos(const TDecimoFeriasRescisao &df);
 
 // The descriptions of the vacation repayment movements: the one written
 // now and an older one, both deleted before a new one is written.

@@ -959,7 +959,10 @@ void TfProcessarRescisao::mnuCalcularClick()
     // the closing line before any processing, with where to record the
     // vacation taken
     const QString aviso = AvisoPeriodosSemFerias(prvCalculo->R.DF);
-    Progresso(aviso.isEmpty() ? QStringLiteral("Visão prévia concluída!") : aviso);
+    // and the periods lost to a leave, which owe nothing
+    const QString perdidos = AvisoPeriodosPerdidos(prvCalculo->R.DF);
+    Progresso((aviso.isEmpty() ? QStringLiteral("Visão prévia concluída!") : aviso) +
+              (perdidos.isEmpty() ? QString() : QLatin1Char('\n') + perdidos));
     GravaOpcoes();
 }
 

@@ -9,6 +9,7 @@
 #include "data/kvSql.h"
 #include "foundation/kvExcecao.h"
 #include "payroll/uApuracaoFerias.h"
+#include "rules/uRegrasFerias.h"
 
 #include <QSqlQuery>
 
@@ -75,11 +76,67 @@ TEST_P(ApuracaoFerias, PeriodosDaAdmissaoEDoInicioRegistrado)
     EXPECT_EQ(periodos(QDate(2023, 3, 10)).size(), 3) << "ended the day before";
     EXPECT_TRUE(ApuraPeriodos(dm(), 1, QDate(), QDate(2023, 3, 1)).isEmpty()) << "no admission";
     EXPECT_TRUE(ApuraPeriodos(dm(), 1, QDate(2022, 6, 1), QDate(2023, 3, 1)).isEmpty()) << "no complete period";
-    // a registered start is found when the next start from the admission
-    // reaches it, then lists its own run
+    // a registered start ends the period it falls into, lost, and starts
+    // the next (no day counted in two periods)
     dm().ComandoExec("insert into Pe_Aquis (Matricula, Dt_Inicio) values (1, ?)", {QDate(2021, 7, 1)});
-    EXPECT_EQ(periodos(), (QStringList{"10/03/2020-09/03/2021 Aberto", "10/03/2021-09/03/2022 Aberto",
+    EXPECT_EQ(periodos(), (QStringList{"10/03/2020-09/03/2021 Aberto", "10/03/2021-30/06/2021 Perdido",
                                        "01/07/2021-30/06/2022 Aberto"}));
+}
+
+// A period lost to a leave (CLT art. 133 II and IV) is listed as lost, gives
+// no day, and the next starts on the return to work (§2), by the one rule the
+// termination, the vacation screen and the report follow too.
+TEST_P(ApuracaoFerias, PeriodoPerdidoPorAfastamento)
+{
+    const struct
+    {
+        const char *caso;
+        const char *tipo; // "AD" sick-leave aid, else the leave type
+        QDate inicio, fim;
+        QStringList periodos;
+        const char *perda;
+    } casos[] = {
+        // 190 days from 20/09/2020: 171 in the first period (to 09/03/2021),
+        // 19 in the second: neither passes the 180 of IV
+        {"auxílio-doença entre dois períodos", "AD", QDate(2020, 9, 20), QDate(2021, 3, 28),
+         {"10/03/2020-09/03/2021 Aberto", "10/03/2021-09/03/2022 Aberto"},
+         ""},
+        // 190 days from 01/05/2020 to 06/11/2020, inside the first period:
+        // lost, the next from 07/11/2020
+        {"auxílio-doença de 190 dias", "AD", QDate(2020, 5, 1), QDate(2020, 11, 6),
+         {"10/03/2020-06/11/2020 Perdido", "07/11/2020-06/11/2021 Aberto"},
+         "período 10/03/2020-06/11/2020 perdido: auxílio-doença de 190 dias, CLT art. 133 IV"},
+        // work-accident leave counts with it: 181 days
+        {"acidente de trabalho de 181 dias", "01", QDate(2021, 4, 1), QDate(2021, 9, 28),
+         {"10/03/2020-09/03/2021 Aberto", "10/03/2021-28/09/2021 Perdido"},
+         "período 10/03/2021-28/09/2021 perdido: acidente de trabalho de 181 dias, CLT art. 133 IV"},
+        // paid leave of 31 days; 30 would not lose it
+        {"licença remunerada de 31 dias", "16", QDate(2020, 10, 1), QDate(2020, 10, 31),
+         {"10/03/2020-31/10/2020 Perdido", "01/11/2020-31/10/2021 Aberto"},
+         "período 10/03/2020-31/10/2020 perdido: licença remunerada de 31 dias, CLT art. 133 II"},
+        {"licença remunerada de 30 dias", "16", QDate(2020, 10, 1), QDate(2020, 10, 30),
+         {"10/03/2020-09/03/2021 Aberto", "10/03/2021-09/03/2022 Aberto"},
+         ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        dm().ComandoExec("delete from A_Doenca");
+        dm().ComandoExec("delete from Licenca");
+        if (QLatin1String(c.tipo) == QLatin1String("AD"))
+            kvtest::AuxilioDoenca(dm(), 1, c.inicio, c.fim);
+        else
+            kvtest::Licenca(dm(), 1, QString::fromLatin1(c.tipo), c.inicio, c.fim);
+        EXPECT_EQ(periodos(QDate(2022, 3, 10)), c.periodos);
+        QStringList perdas;
+        for (const TPeriodoAquisitivo &p : PeriodosAquisitivos(dm(), "1", QDate(2020, 3, 10), QDate(2022, 3, 10)))
+            if (p.Perdido)
+                perdas << p.Texto();
+        EXPECT_EQ(perdas.join('|'), QString::fromUtf8(c.perda));
+        // the days of the listed periods: none for the lost one
+        for (const TPeriodoApurado &p : ApuraPeriodos(dm(), 1, QDate(2020, 3, 10), QDate(2022, 3, 10)))
+            EXPECT_EQ(ApuraDiasPeriodo(dm(), 1, p.Inicio, p.Fim), p.Situacao == "Perdido" ? 0 : 30)
+                << p.Inicio.toString("dd/MM/yyyy").toStdString();
+    }
 }
 
 TEST_P(ApuracaoFerias, DiasDoPeriodo)

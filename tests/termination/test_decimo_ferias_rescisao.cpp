@@ -213,15 +213,21 @@ TEST_P(DecimoFeriasRescisao, PeriodosVencidosDobrasSaldosEDetalhes)
         << b.R.Detalhes.join('\n').toStdString();
     EXPECT_EQ(b.R.DF.DtIniPeriodo, QDate(2023, 2, 28));
 
-    // more than 180 days of sick-leave aid in the open period: no proportional vacation
+    // 214 days of sick-leave aid in the open period (01/04-31/10/2023): it is
+    // lost, and the next starts on the return, 01/11/2023 (CLT art. 133 IV
+    // and §2): at 20/02/2024 it holds 4/12, 10 days, 600,00; without the
+    // leave the open period holds 11/12, 27,5 days, 1.650,00
     empregado(5, adm, 1800);
     empregado(6, adm, 1800);
     AuxilioDoenca(dm(), 5, QDate(2023, 4, 1), QDate(2023, 10, 31));
-    for (const auto &[matricula, comFerias] : {std::pair{5, false}, {6, true}}) {
+    for (const auto &[matricula, proporcionais, perdido] :
+         {std::tuple{5, 600.0, "período 10/03/2023-31/10/2023 perdido: auxílio-doença de 214 dias, CLT art. 133 IV"},
+          {6, 1650.0, ""}}) {
         SCOPED_TRACE(matricula);
         TCalculoRescisao d = rescisao(matricula, "02", QDate(2024, 2, 20));
         d.CalculaRescisao();
-        EXPECT_EQ(d.R.DF.VlrFerPro > 0, comFerias);
+        EXPECT_DOUBLE_EQ(d.R.DF.VlrFerPro, proporcionais);
+        EXPECT_EQ(d.R.DF.PeriodosPerdidos.join('|'), QString::fromUtf8(perdido));
         EXPECT_EQ(d.R.DF.QtFeriasVencidas, 3);
     }
 }
