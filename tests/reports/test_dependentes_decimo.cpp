@@ -1,0 +1,174 @@
+// What a dependant leaves in the months already paid, typed through the
+// screens on the official tables of both engines, every summary read back
+// beside the payslips.
+//
+// A child typed on "Cadastrar Dependente" for an employee whose months are
+// processed marks the months whose family allowance or income-tax
+// dependants it moves, and says so; the child counts from the month of its
+// birth.
+#include "tests/reports/folhaTelasTeste.h"
+#include "tests/reports/palavrasPDF.h"
+#include "tests/reports/textoDocumento.h"
+#include "tests/rules/regrasFixtures.h"
+
+#include "components/qxDBEdit.h"
+#include "data/kvEditBuffer.h"
+#include "data/kvSql.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "foundation/kvNumeros.h"
+#include "registry/uCadastrarDependente.h"
+#include "registry/uOcorrenciasCalculo.h"
+#include "reports/udmRave.h"
+#include "rules/uRegrasRecolhimento.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+namespace
+{
+
+using namespace kvtest::rotulosDAE;
+
+class DependentesEDecimo : public kvtest::TesteFolhaTelas
+{
+protected:
+    static void Escolhe(QComboBox *c, const QString &texto, QWidget *depois)
+    {
+        c->setFocus(Qt::TabFocusReason);
+        c->setCurrentText(texto);
+        depois->setFocus(Qt::TabFocusReason);
+    }
+    // The family allowance the month stored, its payslip's line and its
+    // DAE mirror's deduction, as printed.
+    QString SalarioFamilia(int matricula, int ano, int mes)
+    {
+        return Valor(dm().ComandoSelectDbl("select Vr_Salario_Familia from Pagm_Sal where Matricula = ? and "
+                                           "Ano = ? and Mes = ?",
+                                           {matricula, ano, mes}));
+    }
+    // The months of 2026 waiting for their salary run.
+    QList<int> Marcados(int matricula)
+    {
+        QList<int> r;
+        for (int mes = 1; mes <= 12; ++mes)
+            if (ReprocessarMes(dm(), matricula, 2026, mes) == TReprocessar::Salario)
+                r << mes;
+        return r;
+    }
+};
+
+// R$ 1.621,00 from 02/01/2025 (below the allowance's 1.980,38 of 2026, a
+// quota of 67,54), January to April of 2026 processed. On "Cadastrar
+// Dependente":
+// - a daughter born 09/03/2026, income tax and allowance "S": March and
+//   April are marked and named (before: saved silently, nothing marked, and
+//   January and February paid her quota when processed again); processed
+//   again, March and April pay 67,54 and February none, the DAE mirror
+//   deducting what the payslip pays;
+// - her name corrected: nothing to tell, nothing marked;
+// - her birth corrected to 09/04/2026: March alone moves;
+// - deleted: April alone (March no longer counts her).
+TEST_P(DependentesEDecimo, DependenteMarcaOsMesesQueMuda)
+{
+    resposta = mrYes;
+    Empregado(1, QDate(2025, 1, 2), 1621, QDate(2025, 1, 2));
+    for (int mes = 1; mes <= 4; ++mes)
+        Salario(1, 2026, mes);
+    ASSERT_EQ(SalarioFamilia(1, 2026, 3), QStringLiteral("0,00"));
+
+    auto aviso = [](int mes, const QString &causa) {
+        const QString competencia = NomeMes(mes).toLower() + QStringLiteral("/2026");
+        return QStringLiteral("O salário de %1 foi processado antes da %2: processe-o novamente em Pagamento de "
+                              "Salários. Até lá, o espelho do DAE e o Resumo da Folha de %1 dizem que o mês está "
+                              "desatualizado, sem total.")
+            .arg(competencia, causa);
+    };
+    const struct
+    {
+        const char *caso;
+        std::function<void(TfCadastrarDependente &tela)> digita; // on the screen as it opens
+        QList<int> marcados;
+        QString causa;
+    } casos[] = {
+        {"inclusão",
+         [&](TfCadastrarDependente &tela) {
+             QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
+             Digita(tela.edMatricula, QStringLiteral("1"), tela.edNome);
+             Digita(tela.edNome, QStringLiteral("Ana"), tela.edDtNascimento);
+             Digita(tela.edDtNascimento, QStringLiteral("09/03/2026"), tela.edTipo);
+             Escolhe(tela.edTipo, TiposDependente()[2], tela.edIcIR);
+             Escolhe(tela.edIcIR, QStringLiteral("S"), tela.edIcSF);
+             Escolhe(tela.edIcSF, QStringLiteral("S"), tela.edCPF);
+             Digita(tela.edCPF, QStringLiteral("52998224725"), tela.edNome);
+             QTest::mouseClick(tela.btnSave, Qt::LeftButton);
+         },
+         {3, 4}, QStringLiteral("inclusão do dependente Ana")},
+        {"nome corrigido",
+         [&](TfCadastrarDependente &tela) {
+             QTest::mouseClick(tela.btnChange, Qt::LeftButton);
+             Digita(tela.edNome, QStringLiteral("Ana Maria"), tela.edDtNascimento);
+             QTest::mouseClick(tela.btnSave, Qt::LeftButton);
+             EXPECT_EQ(dm().ComandoSelect("select Nome from Dependente"), QStringLiteral("Ana Maria"));
+         },
+         {}, QString()},
+        {"nascimento corrigido",
+         [&](TfCadastrarDependente &tela) {
+             QTest::mouseClick(tela.btnChange, Qt::LeftButton);
+             Digita(tela.edDtNascimento, QStringLiteral("09/04/2026"), tela.edTipo);
+             QTest::mouseClick(tela.btnSave, Qt::LeftButton);
+         },
+         {3}, QStringLiteral("alteração do dependente Ana Maria")},
+        {"exclusão", [&](TfCadastrarDependente &tela) { QTest::mouseClick(tela.btnExclude, Qt::LeftButton); }, {4},
+         QStringLiteral("exclusão do dependente Ana Maria")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensagens.clear();
+        {
+            TfCadastrarDependente tela(nullptr, &dm());
+            Abre(tela);
+            c.digita(tela);
+        }
+        mensagens.removeAll(QStringLiteral("Confirma a exclusão?"));
+        EXPECT_EQ(Marcados(1), c.marcados) << mensagens.join('|').toStdString();
+        // one message, a paragraph for each month
+        QStringList esperadas;
+        for (int mes : c.marcados)
+            esperadas << aviso(mes, c.causa);
+        EXPECT_EQ(mensagens, esperadas.isEmpty() ? QStringList() : QStringList{esperadas.join(QStringLiteral("\n\n"))})
+            << mensagens.join('|').toStdString();
+        if (c.caso == std::string("inclusão")) {
+            // processed again: the quota from the month of the birth, the
+            // DAE mirror deducting what the payslip pays
+            const struct
+            {
+                int mes;
+                const char *quota;
+            } meses[] = {{2, "0,00"}, {3, "67,54"}, {4, "67,54"}};
+            for (const auto &m : meses) {
+                PDF(Salario(1, 2026, m.mes));
+                EXPECT_EQ(SalarioFamilia(1, 2026, m.mes), QLatin1String(m.quota)) << m.mes;
+                EXPECT_EQ(Apos(QStringLiteral("(-) Dedução do salário-família")).value(0), QLatin1String(m.quota))
+                    << Texto().toStdString();
+                PDF(rave.ContrachequeGeralSalario("1", "2026", QString::number(m.mes), "2026",
+                                                  QString::number(m.mes), "", "", "", true, false, false, false, 1));
+                if (m.mes > 2) {
+                    EXPECT_EQ(Apos(QStringLiteral("Salário-família")).value(0), QLatin1String(m.quota))
+                        << Texto().toStdString();
+                }
+            }
+        } else {
+            for (int mes : c.marcados)
+                Salario(1, 2026, mes);
+        }
+    }
+    EXPECT_EQ(SalarioFamilia(1, 2026, 3), QStringLiteral("0,00"));
+    EXPECT_EQ(SalarioFamilia(1, 2026, 4), QStringLiteral("0,00"));
+}
+
+KV_INSTANCIA_DOIS_MOTORES(DependentesEDecimo);
+
+} // namespace
