@@ -611,6 +611,16 @@ QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d)
     return r;
 }
 
+double DiferencasDecimoDezembro(TfdmKelvaran &dm, int matricula, int ano)
+{
+    const QString mat = QString::number(matricula);
+    double soma = 0;
+    for (const TLinhaDiferencaMedia &l : LinhasDiferencasMedias(
+             CalculaMediasVariaveis(dm, mat, QStringLiteral("12"), QString::number(ano), QStringLiteral("12"))))
+        soma += l.Valor;
+    return Arredonda(soma, 2);
+}
+
 double DiferencaDecimoReajuste(TfdmKelvaran &dm, int matricula, int ano)
 {
     double pago = 0;

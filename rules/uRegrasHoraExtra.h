@@ -206,6 +206,11 @@ struct TLinhaDiferencaMedia
 // "Diferença Décimo Terceiro Salário (reajuste salarial)".
 QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d);
 
+// The 13th salary's differences December's salary of `ano` pays (the sum
+// of its LinhasDiferencasMedias, as its payslip prints them): 13th salary,
+// which the summaries count with it.
+double DiferencasDecimoDezembro(TfdmKelvaran &dm, int matricula, int ano);
+
 // The 13th salary of `ano` that a raise left short: the 13th salary due at
 // the salary in force on 31/12 (its twelfths of the year, as the 13th-salary
 // run counts them) less the whole 13th salary its second instalment stored;

@@ -1,11 +1,15 @@
-// What a dependant leaves in the months already paid, typed through the
-// screens on the official tables of both engines, every summary read back
-// beside the payslips.
+// What a dependant and the 13th salary's December differences leave in the
+// months already paid, typed through the screens on the official tables of
+// both engines, every summary read back beside the payslips.
 //
 // A child typed on "Cadastrar Dependente" for an employee whose months are
 // processed marks the months whose family allowance or income-tax
 // dependants it moves, and says so; the child counts from the month of its
 // birth.
+//
+// The 13th salary's December differences (its averages revised to the
+// year's, a raise) are counted as 13th salary in the year's statement and
+// the eSocial summary.
 #include "tests/reports/folhaTelasTeste.h"
 #include "tests/reports/palavrasPDF.h"
 #include "tests/reports/textoDocumento.h"
@@ -17,12 +21,18 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvNumeros.h"
+#include "foundation/uGlobal.h"
+#include "registry/uAlteracaoSalario.h"
 #include "registry/uCadastrarDependente.h"
 #include "registry/uOcorrenciasCalculo.h"
 #include "reports/udmRave.h"
+#include "screens/uPesquisaLista.h"
+#include "taxes/uESResumoFolha.h"
 #include "rules/uRegrasRecolhimento.h"
 
 #include <QComboBox>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -48,6 +58,50 @@ protected:
         return Valor(dm().ComandoSelectDbl("select Vr_Salario_Familia from Pagm_Sal where Matricula = ? and "
                                            "Ano = ? and Mes = ?",
                                            {matricula, ano, mes}));
+    }
+    // December's payslip of 2026: what follows each line of a December
+    // difference of the 13th salary ("Diferença ..."), one text a line.
+    QStringList DiferencasDezembro(int matricula)
+    {
+        PDF(rave.ContrachequeGeralSalario(QString::number(matricula), "2026", "12", "2026", "12", "", "", "", true,
+                                          false, false, false, 1));
+        QStringList r;
+        for (const QString &l : std::as_const(pdf))
+            if (l.startsWith(QStringLiteral("Diferença ")))
+                r << l;
+        return r;
+    }
+    // "Resumo da Folha (eSocial)" of employer 1's month printed to a PDF:
+    // the employee's thirteen amounts ("Remuneração Mensal" first,
+    // "Remuneração 13º" second).
+    QStringList ResumoESocial(int matricula, int ano, int mes)
+    {
+        QTemporaryDir impressora;
+        const QString impresso = impressora.filePath(QStringLiteral("resumo.pdf"));
+        DefinePreparoImpressora([&](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(impresso);
+        });
+        const QString configuracao = glbPrinterSetup, emissao = glbReportDate;
+        glbPrinterSetup = QStringLiteral("0");
+        glbReportDate = QStringLiteral("0");
+        {
+            TfESResumoFolha tela(nullptr, &dm());
+            Abre(tela);
+            Digita(tela.edCodigo, QStringLiteral("1"), tela.edMes);
+            Digita(tela.edMes, QString::number(mes), tela.edAno);
+            Digita(tela.edAno, QString::number(ano), tela.edMatricula);
+            QTest::mouseClick(tela.btnImprimir, Qt::LeftButton);
+        }
+        glbPrinterSetup = configuracao;
+        glbReportDate = emissao;
+        DefinePreparoImpressora({});
+        const QString inicio = QStringLiteral("%1 Empregado %1 ").arg(matricula);
+        for (const QString &l : kvtest::LinhasSimples(kvtest::TextoPDF(impresso)))
+            if (l.startsWith(inicio))
+                return l.mid(inicio.size()).split(QLatin1Char(' '));
+        ADD_FAILURE() << "sem a linha do empregado " << matricula;
+        return {};
     }
     // The months of 2026 waiting for their salary run.
     QList<int> Marcados(int matricula)
@@ -167,6 +221,48 @@ TEST_P(DependentesEDecimo, DependenteMarcaOsMesesQueMuda)
     }
     EXPECT_EQ(SalarioFamilia(1, 2026, 3), QStringLiteral("0,00"));
     EXPECT_EQ(SalarioFamilia(1, 2026, 4), QStringLiteral("0,00"));
+}
+
+// A 13th salary's difference is a 13th salary. R$ 1.830,00 from 02/02/2026,
+// its 13th salary paid at 11/12 (838,75 and 838,75, 1.677,50 in all), then
+// 2.050,00 from 01/06/2026: December's salary pays "Diferença Décimo
+// Terceiro Salário (reajuste salarial)" of 201,67 (2.050,00 x 11/12 =
+// 1.879,17). The "Extrato Anual" counts it as 13th salary: its 13th total
+// and its income-tax 13th line 1.677,50 + 201,67 = 1.879,17 (before:
+// 1.677,50, the difference in December's salary line), December's salary
+// line without it; the eSocial summary's "Remuneração Mensal" of December is
+// the salary's 2.050,00 and its "Remuneração 13º" 838,75 + 201,67 = 1.040,42
+// (before: 2.251,67 and 838,75).
+TEST_P(DependentesEDecimo, DiferencaDoDecimoContadaComoDecimo)
+{
+    resposta = mrYes;
+    Empregado(1, QDate(2026, 2, 2), 1830, QDate(2026, 2, 2));
+    Salario(1, 2026, 11);
+    Decimo(1, 2026, 11, true);
+    Decimo(1, 2026, 12, false);
+    {
+        TfAlteracaoSalario tela(nullptr, &dm());
+        Abre(tela);
+        Digita(tela.edNuEmpregado, QStringLiteral("1"), tela.edDtAlteracao);
+        Digita(tela.edDtAlteracao, QStringLiteral("01/06/2026"), tela.edNovoSalario);
+        QTest::keyClicks(tela.edNovoSalario, QStringLiteral("2050,00"));
+        QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+    }
+    Salario(1, 2026, 11);
+    Salario(1, 2026, 12);
+    EXPECT_EQ(DiferencasDezembro(1),
+              QStringList{QStringLiteral("Diferença Décimo Terceiro Salário (reajuste salarial) 201,67")});
+
+    PDF(rave.ExtratoAnual("1", "2026", "", QString(), false, true, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("13º Salário")).value(0), QStringLiteral("1.879,17")) << Texto().toStdString();
+    EXPECT_EQ(Apos(QStringLiteral("13º salário (tributação exclusiva)")).value(0), QStringLiteral("1.879,17"))
+        << Texto().toStdString();
+    EXPECT_EQ(Apos(QStringLiteral("12/2026 Sal")).value(0), QStringLiteral("2.050,00")) << Texto().toStdString();
+    EXPECT_EQ(Apos(QStringLiteral("12/2026 13º")).value(0), QStringLiteral("201,67")) << Texto().toStdString();
+
+    const QStringList dezembro = ResumoESocial(1, 2026, 12);
+    EXPECT_EQ(dezembro.value(0), QStringLiteral("2.050,00"));
+    EXPECT_EQ(dezembro.value(1), QStringLiteral("1.040,42"));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(DependentesEDecimo);
