@@ -8,8 +8,10 @@
 // birth.
 //
 // The 13th salary's December differences (its averages revised to the
-// year's, a raise) are counted as 13th salary in the year's statement and
-// the eSocial summary.
+// year's, a raise) are paid once, against the 13th salary stored whole,
+// whichever of December's salary and the second instalment is processed
+// first, and are counted as 13th salary in the year's statement and the
+// eSocial summary.
 #include "tests/reports/folhaTelasTeste.h"
 #include "tests/reports/palavrasPDF.h"
 #include "tests/reports/textoDocumento.h"
@@ -22,8 +24,10 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
+#include "history/uHistDecimo.h"
 #include "registry/uAlteracaoSalario.h"
 #include "registry/uCadastrarDependente.h"
+#include "registry/uRegistrarHoraExtra.h"
 #include "registry/uOcorrenciasCalculo.h"
 #include "reports/udmRave.h"
 #include "screens/uPesquisaLista.h"
@@ -58,6 +62,17 @@ protected:
         return Valor(dm().ComandoSelectDbl("select Vr_Salario_Familia from Pagm_Sal where Matricula = ? and "
                                            "Ano = ? and Mes = ?",
                                            {matricula, ano, mes}));
+    }
+    // 8 hours of overtime typed on "Registros › Hora Extra" for the day.
+    void HoraExtra(int matricula, const QString &dia)
+    {
+        TfRegistrarHoraExtra tela(nullptr, &dm());
+        Abre(tela);
+        QTest::mouseClick(tela.btnInclude, Qt::LeftButton);
+        Digita(tela.edMatricula, QString::number(matricula), tela.edData);
+        Digita(tela.edData, dia, tela.edPeriodo);
+        Digita(tela.edQtHoras, QStringLiteral("8"), tela.chkHoraExtraHabitual);
+        QTest::mouseClick(tela.btnSave, Qt::LeftButton);
     }
     // December's payslip of 2026: what follows each line of a December
     // difference of the 13th salary ("Diferença ..."), one text a line.
@@ -221,6 +236,88 @@ TEST_P(DependentesEDecimo, DependenteMarcaOsMesesQueMuda)
     }
     EXPECT_EQ(SalarioFamilia(1, 2026, 3), QStringLiteral("0,00"));
     EXPECT_EQ(SalarioFamilia(1, 2026, 4), QStringLiteral("0,00"));
+}
+
+// The year's overtime averages revise the 13th salary once, whatever the
+// order of the screens. R$ 2.200,00 from 02/01/2025, 8 hours of overtime on
+// 16/03, 15/10 and 15/12/2026 (24 hours in the year), the first instalment
+// in November:
+// - December's salary first: it pays no difference and says the 13th salary
+//   is still to pay (before: the year's average less the first
+//   instalment's, 2,00 - 0,73 hours, which the second instalment then paid
+//   again whole, 1,45 hours); the second instalment marks December and says
+//   so; processed again, December pays 2,00 - 1,45 = 0,55 hours;
+// - the second instalment first: December pays the same 0,55 hours, and the
+//   second instalment pays the same whole;
+// - the 13th salary deleted from its history: December pays no difference
+//   (before: the year's average against a 13th salary that no longer was).
+TEST_P(DependentesEDecimo, DiferencaDasMediasUmaVezEmQualquerOrdem)
+{
+    resposta = mrYes;
+    const QString aviso =
+        QStringLiteral("O décimo terceiro salário de 2026 ainda está por pagar (a segunda parcela não foi processada): "
+                       "o salário de dezembro/2026 não paga diferenças das médias dele. Ao processar a segunda "
+                       "parcela, processe dezembro/2026 novamente.");
+    const QString marcado = QStringLiteral(
+        "O salário de dezembro/2026 foi processado antes da segunda parcela do décimo terceiro salário de 2026, que "
+        "as diferenças das médias do ano revisam: processe-o novamente em Pagamento de Salários.");
+    auto segunda = [&](int matricula) {
+        return Valor(dm().ComandoSelectDbl("select Hora_Extra_Diurna + DSR_Hora_Extra_Diurna from Pg_13Sal where "
+                                           "Matricula = ? and Ano = 2026",
+                                           {matricula}));
+    };
+    QStringList linhas[2];
+    QString medias[2];
+    for (int ordem = 0; ordem < 2; ++ordem) {
+        SCOPED_TRACE(ordem == 0 ? "dezembro antes da segunda parcela" : "segunda parcela antes de dezembro");
+        const int m = 1 + ordem;
+        Empregado(m, QDate(2025, 1, 2), 2200, QDate(2025, 1, 2));
+        for (const char *dia : {"16/03/2026", "15/10/2026", "15/12/2026"})
+            HoraExtra(m, QString::fromLatin1(dia));
+        Salario(m, 2026, 11);
+        Decimo(m, 2026, 11, true);
+        if (ordem == 0) {
+            Salario(m, 2026, 12);
+            EXPECT_TRUE(log.contains(aviso)) << log.toStdString();
+            EXPECT_EQ(DiferencasDezembro(m), QStringList()) << Texto().toStdString();
+            Decimo(m, 2026, 12, false);
+            EXPECT_TRUE(log.contains(marcado)) << log.toStdString();
+            EXPECT_EQ(ReprocessarMes(dm(), m, 2026, 12), TReprocessar::Salario);
+            Salario(m, 2026, 12);
+        } else {
+            Decimo(m, 2026, 12, false);
+            EXPECT_FALSE(log.contains(marcado)) << log.toStdString();
+            Salario(m, 2026, 12);
+        }
+        EXPECT_FALSE(log.contains(aviso)) << log.toStdString();
+        EXPECT_EQ(ReprocessarMes(dm(), m, 2026, 12), TReprocessar::Nenhum);
+        linhas[ordem] = DiferencasDezembro(m);
+        medias[ordem] = segunda(m);
+        ASSERT_FALSE(linhas[ordem].isEmpty()) << Texto().toStdString();
+        EXPECT_TRUE(linhas[ordem].first().startsWith(
+            QStringLiteral("Diferença Média Horas Extras Diurnas (0,55 horas) ")))
+            << linhas[ordem].join('\n').toStdString();
+    }
+    // either order, one difference and one 13th salary
+    EXPECT_EQ(linhas[0], linhas[1]);
+    EXPECT_EQ(medias[0], medias[1]);
+
+    // the 13th salary deleted: December pays no difference of it
+    {
+        mensagens.clear();
+        TfHistDecimo tela(nullptr, &dm());
+        Abre(tela);
+        TEditBuffer *q = tela.qryHistorico();
+        for (q->First(); !q->Eof() && q->AsInteger(QStringLiteral("Matricula")) != 2; q->Next()) {
+        }
+        ASSERT_FALSE(q->Eof());
+        tela.DBGridDblClick();
+        QTest::mouseClick(tela.btnExcluir, Qt::LeftButton);
+        ASSERT_EQ(dm().ComandoSelectDbl("select count(*) from Pg_13Sal where Matricula = 2"), 0.0)
+            << mensagens.join('|').toStdString();
+    }
+    Salario(2, 2026, 12);
+    EXPECT_EQ(DiferencasDezembro(2), QStringList()) << Texto().toStdString();
 }
 
 // A 13th salary's difference is a 13th salary. R$ 1.830,00 from 02/02/2026,
