@@ -499,6 +499,27 @@ void TCalculoDecimo::GravaSimples()
     }
 }
 
+void TCalculoDecimo::MarcaDezembro()
+{
+    // December's salary processed before the 13th salary was stored whole
+    // paid its averages' differences against what was stored then (none
+    // before the second instalment): it waits to be processed again
+    if (!EhSegunda(Entrada))
+        return;
+    const int matricula = kvregras::InteiroRef(Entrada.Matricula);
+    const int ano = Ano();
+    if (prvDm.ComandoSelectDbl(QStringLiteral("select count(*) from Pagm_Sal where Matricula = ? and Ano = ? "
+                                              "and Mes = 12"),
+                               {matricula, ano}) == 0 ||
+        !DezembroRevisaODecimo(prvDm, matricula, ano))
+        return;
+    MarcaSalarioMes(prvDm, matricula, ano, 12);
+    prvAvisosDAE << AvisosReprocessamento({{TReprocessar::Salario, ano, 12}},
+                                          QStringLiteral("antes da segunda parcela do décimo terceiro salário de %1, "
+                                                         "que as diferenças das médias do ano revisam")
+                                              .arg(ano));
+}
+
 bool TCalculoDecimo::ProcessaEmpregado()
 {
     if (!MotivoNaoCalculado().isEmpty())
@@ -508,6 +529,7 @@ bool TCalculoDecimo::ProcessaEmpregado()
         NoPasso(QStringLiteral("Erro ao atualizar pagamento do 13º salário!"), [&] { GravaDecimo(); });
         NoPasso(QStringLiteral("Erro ao atualizar GPS!"), [&] { GravaGPS(); });
         GravaSimples();
+        MarcaDezembro();
     });
     return true;
 }

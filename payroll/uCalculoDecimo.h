@@ -185,8 +185,11 @@ private:
 
     TfdmKelvaran &prvDm;
     TResultadoDecimo prvResultado;
-    // what GravaSimples tells the log of the salary DAE
+    // what GravaSimples and MarcaDezembro tell the log
     QStringList prvAvisosDAE;
+    // The second instalment stored after December's salary, whose
+    // differences revise it: December marked to be processed again, and said.
+    void MarcaDezembro();
 };
 
 // ---- the processing run ---------------------------------------------------------

@@ -255,10 +255,17 @@ void TCalculoSalario::CalculaDiferencasMedias()
         return;
     // December's own premium counts as this run pays it, before it is stored
     const TRegAdNoturno dezembro = AdicionalNoturnoDoMes();
+    bool decimoAPagar = false;
     const TMediasVariaveis m =
         CalculaMediasVariaveis(prvDm, Entrada.Matricula, prvMes, prvAno, QStringLiteral("12"), 0, QString(),
-                               {prvPrimeiroDia, dezembro.QtHorasNoturnas, dezembro.VrReflexoDSR > 0});
+                               {prvPrimeiroDia, dezembro.QtHorasNoturnas, dezembro.VrReflexoDSR > 0},
+                               &decimoAPagar);
     TDiferencasMedias &d = R.DifMedias;
+    if (decimoAPagar)
+        d.Aviso = QStringLiteral("O décimo terceiro salário de %1 ainda está por pagar (a segunda parcela não foi "
+                                 "processada): o salário de dezembro/%1 não paga diferenças das médias dele. Ao "
+                                 "processar a segunda parcela, processe dezembro/%1 novamente.")
+                      .arg(prvAno);
     d.QtHorasExtrasDiurnas = m[0];
     d.VrHorasExtrasDiurnas = m[1];
     d.VrDSRHorasExtrasDiurnas = m[2];
@@ -600,6 +607,8 @@ void TCalculoSalario::CalculaSalario()
     LimpaValores();
     R.Avisos.clear();
     VerificaTabelas();
+    if (!R.DifMedias.Aviso.isEmpty())
+        R.Avisos << R.DifMedias.Aviso;
     const QString &mat = Entrada.Matricula;
     const double contratual = Entrada.Salario;
     const double D = R.DifMedias.Soma();

@@ -97,6 +97,9 @@ struct TDiferencasMedias
     double QtHorasExtrasNoturnas = 0, VrHorasExtrasNoturnas = 0, VrDSRHorasExtrasNoturnas = 0;
     double QtHorasAdNoturno = 0, VrAdNoturno = 0, VrDSRAdNoturno = 0;
     double VrDiferencaDecimo = 0;
+    // what December tells when the year's averages wait for the 13th
+    // salary to be stored whole (no difference paid until then)
+    QString Aviso;
     // The seven values (quantities left out).
     double Soma() const;
 };

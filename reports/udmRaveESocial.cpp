@@ -30,6 +30,7 @@
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasGuias.h"
+#include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasPrazos.h"
 #include "data/kvConfereValores.h"
@@ -837,6 +838,11 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
             mensal = remuneracaoSalario;
         else
             mensal += s.BaseINSS + maternidade;
+        // December's salary pays the 13th salary's differences: 13th salary
+        double diferencasDecimo = 0;
+        if (mes == 12 && salarioComFerias)
+            diferencasDecimo = std::min(DiferencasDecimoDezembro(dm, matricula, ano), std::max(0.0, mensal));
+        mensal -= diferencasDecimo;
 
         // c. a termination in the month: its month's pay and notice are
         // monthly remuneration, its 13th salary (item 34) the 13th's
@@ -881,7 +887,7 @@ QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigo
             decimo = primeiraParcela;
         else
             primeiraParcela = 0;
-        decimo += decimoRescisao;
+        decimo += decimoRescisao + diferencasDecimo;
 
         TLinhaResumoESocial l = ValoresResumo(s, rescisao, FGTSRescisaoNoDAEMensal(codigoMotivo), d);
         // a month whose salary or termination used a record deleted since

@@ -445,15 +445,17 @@ void CamposExtrato(TMemTable &t)
 }
 
 // The employee's income-tax dependants in the year: those flagged for the
-// tax whose limit date is empty or falls in the year or later, by name
+// tax, born by its end, whose limit date is empty or falls in the year or
+// later, by name
 // ("Ana (CPF 123.456.789-09)"); without any, the number the employee's
 // register gives.
 QString DependentesIR(TfdmKelvaran &dm, int matricula, int ano)
 {
     TConsultaBanco q = dm.Executa(QStringLiteral("select Nome, Cpf from Dependente where Matricula = ? and "
                                                  "upper(Ic_IR) = 'S' and (Dt_Limite_IR is null or Dt_Limite_IR >= ?) "
+                                                 "and (Dt_Nascimento is null or Dt_Nascimento <= ?) "
                                                  "order by Id_Dependente"),
-                                  {matricula, QDate(ano, 1, 1)});
+                                  {matricula, QDate(ano, 1, 1), QDate(ano, 12, 31)});
     QStringList nomes;
     for (const QSqlRecord &r : Registros(q)) {
         const QString cpf = Texto(r, "Cpf").trimmed();

@@ -243,9 +243,15 @@ TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, c
             if (versao2 && mes == 12)
                 diferencas = CalculaMediasVariaveis(dm, AMatricula, AMes, AAno, QStringLiteral("12"));
             const QList<TLinhaDiferencaMedia> linhasDiferencas = LinhasDiferencasMedias(diferencas);
+            // December's differences are 13th salary (its revision to the
+            // year's averages and salary), each line marked so
+            auto linhaDecimo = [&](const TLinhaDiferencaMedia &l, P parcela) {
+                linhaCredito(l.Descricao, l.Valor, parcela);
+                m.Linhas.back().Decimo = true;
+            };
             for (const TLinhaDiferencaMedia &l : linhasDiferencas)
                 if (!l.AdicionalNoturno)
-                    linhaCredito(l.Descricao, l.Valor, l.Decimo ? P::Salario : P::HorasExtras);
+                    linhaDecimo(l, l.Decimo ? P::Salario : P::HorasExtras);
 
             if (Numero(q, "Vr_Ad_Noturno") > 0)
                 linhaCredito(t(108) + QStringLiteral(" (") + TextoHoras(Numero(q, "Qt_Hora_Ad_Noturno")) +
@@ -255,7 +261,7 @@ TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, c
                 linhaCredito(t(109), Numero(q, "DSR_Ad_Noturno"), P::AdNoturno);
             for (const TLinhaDiferencaMedia &l : linhasDiferencas)
                 if (l.AdicionalNoturno)
-                    linhaCredito(l.Descricao, l.Valor, P::AdNoturno);
+                    linhaDecimo(l, P::AdNoturno);
             if (Numero(q, "Vr_Salario_Familia") > 0)
                 linhaCredito(t(110), Numero(q, "Vr_Salario_Familia"), P::SalarioFamilia, false);
 

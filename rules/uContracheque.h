@@ -52,6 +52,9 @@ struct TLinhaContracheque
     double Credito = 0, Debito = 0;
     TParcelaContracheque Parcela = TParcelaContracheque::Salario;
     bool Tributavel = true;
+    // a difference of the year's 13th salary December's salary pays (its
+    // averages revised, a raise): 13th salary, counted with it
+    bool Decimo = false;
 };
 
 // A payslip as its builder puts it together: the header values, the lines

@@ -11,6 +11,8 @@
 
 #include <QSqlRecord>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -313,10 +315,21 @@ QList<TPagamento> PagamentosMes(TfdmKelvaran &dm, int matricula, int ano, int me
         return r;
     const QString m = QString::number(matricula), a = QString::number(ano), n = QString::number(mes);
 
-    // the salary of the month
+    // the salary of the month, and apart the differences of the 13th
+    // salary its payslip pays in December, which are 13th salary
     if (dm.ComandoSelectDbl(QStringLiteral("select count(*) from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?"),
-                            {matricula, ano, mes}) > 0)
-        r << PagamentoDoContracheque(MontaContrachequeSalario(dm, m, a, n), TOrigemPagamento::Salario, ano, mes);
+                            {matricula, ano, mes}) > 0) {
+        TContrachequeMontado salario = MontaContrachequeSalario(dm, m, a, n);
+        TContrachequeMontado decimo = salario;
+        decimo.Linhas.clear();
+        std::vector<TLinhaContracheque> linhas;
+        for (const TLinhaContracheque &l : salario.Linhas)
+            (l.Decimo ? decimo.Linhas : linhas).push_back(l);
+        salario.Linhas = std::move(linhas);
+        r << PagamentoDoContracheque(salario, TOrigemPagamento::Salario, ano, mes);
+        if (!decimo.Linhas.empty())
+            r << PagamentoDoContracheque(decimo, TOrigemPagamento::Decimo, ano, mes);
+    }
 
     // the vacations paid in it
     {

@@ -59,8 +59,10 @@ struct TPagamento
 // A payment from the lines of its payslip.
 TPagamento PagamentoDoContracheque(const TContrachequeMontado &c, TOrigemPagamento origem, int ano, int mes);
 
-// The payments of the employee in the month, in the order salary,
-// vacations (by payment day), 13th salary, termination; none without any.
+// The payments of the employee in the month, in the order salary (with,
+// apart, as 13th salary, the 13th salary's differences December's payslip
+// pays), vacations (by payment day), 13th salary, termination; none without
+// any.
 QList<TPagamento> PagamentosMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
 
 // What a termination's receipt and term add to its stored columns: the

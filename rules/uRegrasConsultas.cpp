@@ -87,20 +87,17 @@ double ValorFeriasMes(TfdmKelvaran &dm, const QString &expressao, const QString 
     return Arredonda(soma, 2);
 }
 
-// Dependants whose flag is "S" and whose limit is empty or not before `inicioMes`.
+// Dependants whose flag is "S", born by the end of the month and whose
+// limit is empty or not before `inicioMes`.
 int ContaDependentes(TfdmKelvaran &dm, const QString &colunas, const QString &AMatricula, const QDate &inicioMes)
 {
     TConsultaBanco q = dm.Executa(QStringLiteral(" select ") + colunas +
-                                 QStringLiteral("    from DEPENDENTE   where MATRICULA = ? "),
+                                 QStringLiteral(", DT_NASCIMENTO    from DEPENDENTE   where MATRICULA = ? "),
                              {InteiroRef(AMatricula)});
     int n = 0;
-    while (q.next()) {
-        if (q.value(0).toString().trimmed() != QLatin1String("S"))
-            continue;
-        const QDate limite = DataDeValor(q.value(1));
-        if (!limite.isValid() || limite >= inicioMes)
+    while (q.next())
+        if (DependenteContaNoMes(q.value(0), q.value(2), q.value(1), inicioMes))
             ++n;
-    }
     return n;
 }
 
@@ -240,6 +237,19 @@ double RecuperaCargaHoraria(TfdmKelvaran &dm, const QString &AMatricula)
     const double carga = dm.ComandoSelectDbl(
         QStringLiteral(" select Carga_Horaria_Semanal from Empregad where Matricula = ? "), {InteiroRef(AMatricula)});
     return carga == 0 ? 44.0 : carga;
+}
+
+bool DependenteContaNoMes(const QVariant &marcado, const QVariant &nascimento, const QVariant &limite,
+                          const QDate &inicioMes)
+{
+    if (marcado.toString().trimmed().toUpper() != QLatin1String("S"))
+        return false;
+    // a child counts from the month of the birth, never before it
+    const QDate nasceu = DataDeValor(nascimento);
+    if (nasceu.isValid() && nasceu > UltimoDiaMes(inicioMes))
+        return false;
+    const QDate ate = DataDeValor(limite);
+    return !ate.isValid() || ate >= inicioMes;
 }
 
 int RecuperaDependentesIR(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,

@@ -10,6 +10,7 @@
 // not a number or a date raises EKelvaran.
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 class TfdmKelvaran;
 
@@ -47,9 +48,14 @@ double VerificaHorasAtraso(TfdmKelvaran &dm, const QString &pMatricula, const QD
                            const QDate &pDtFimRef);
 // Weekly hours of the employee; 44 when 0 or without the employee.
 double RecuperaCargaHoraria(TfdmKelvaran &dm, const QString &AMatricula);
-// Dependants flagged for income tax whose limit date is empty or not before
-// the first day of the month; without any, the employee's Dep_IR. ATrans is
-// not used.
+// Whether a dependant's row counts in the month beginning `inicioMes`, for
+// income tax or for the family allowance by the flag and limit given: its
+// flag "S", born by the month's last day (a child counts from the month of
+// its birth) and its limit date empty or not before the month's first day.
+bool DependenteContaNoMes(const QVariant &marcado, const QVariant &nascimento, const QVariant &limite,
+                          const QDate &inicioMes);
+// Dependants counting for income tax in the month (DependenteContaNoMes);
+// without any, the employee's Dep_IR. ATrans is not used.
 int RecuperaDependentesIR(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,
                           const QString &AMesRef, const QString &ATrans = QString());
 // Dependants flagged for family allowance, by the same rule (no fallback).

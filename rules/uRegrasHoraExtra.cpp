@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -416,24 +417,23 @@ TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const Q
     return r;
 }
 
-TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricula, const QString &Mes,
-                                        const QString &Ano, const QString &Divisor, double SalarioHora,
-                                        const QString &DataRef, const TAdNoturnoMesPago &MesPago)
+namespace
 {
-    Q_UNUSED(SalarioHora);
-    Q_UNUSED(DataRef);
-    TMediasVariaveis r{};
-    if (InteiroRef(Mes) != 12)
-        return r;
-    const int ano = InteiroRef(Ano);
+
+// The year's overtime and night-premium averages December's differences
+// start from (the year's, before what the 13th salary paid comes off);
+// nullopt when the employee earned no 13th-salary twelfth in the year.
+std::optional<TMediasVariaveis> MediasDoAno(TfdmKelvaran &dm, const QString &Matricula, int ano,
+                                            const QString &Divisor, const TAdNoturnoMesPago &MesPago)
+{
     QDate ini = PrimeiroDiaAno(ano);
     const QDate admissao = LeData(RecuperaEmpregado(dm, Matricula, QStringLiteral("Dt_Admissao")).trimmed());
     if (admissao.isValid() && admissao > ini)
         ini = admissao;
     const QDate fim = UltimoDiaAno(ano);
     if (!TemAvosDecimo(dm, Matricula, ini, fim))
-        return r;
-
+        return std::nullopt;
+    TMediasVariaveis r{};
     const TMediasHorasExtras he = CalculaHorasExtrasPeriodo(dm, Matricula, DataTexto(ini), DataTexto(fim), Divisor,
                                                             0, QString());
     const TMediasAdicionalNoturno an = CalculaAdicionalNoturnoPeriodo(
@@ -442,6 +442,58 @@ TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricu
         r[i] = he[i];
     for (int i = 0; i < 3; ++i)
         r[6 + i] = an[i];
+    return r;
+}
+
+bool ComValor(const TMediasVariaveis &m)
+{
+    for (int i : {1, 2, 4, 5, 7, 8})
+        if (m[i] > 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool DecimoGravadoPorInteiro(TfdmKelvaran &dm, int matricula, int ano)
+{
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Mes_Parcela_2 from Pg_13Sal where Matricula = ? and Ano = ? "),
+                                  {matricula, ano});
+    return q.next() && !q.value(0).isNull() && NumeroDeValor(q.value(0)) != 0;
+}
+
+bool DezembroRevisaODecimo(TfdmKelvaran &dm, int matricula, int ano)
+{
+    const std::optional<TMediasVariaveis> medias =
+        MediasDoAno(dm, QString::number(matricula), ano, QStringLiteral("12"), {});
+    return medias && (ComValor(*medias) || DiferencaDecimoReajuste(dm, matricula, ano) > 0);
+}
+
+TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricula, const QString &Mes,
+                                        const QString &Ano, const QString &Divisor, double SalarioHora,
+                                        const QString &DataRef, const TAdNoturnoMesPago &MesPago,
+                                        bool *DecimoAPagar)
+{
+    Q_UNUSED(SalarioHora);
+    Q_UNUSED(DataRef);
+    if (DecimoAPagar)
+        *DecimoAPagar = false;
+    TMediasVariaveis r{};
+    if (InteiroRef(Mes) != 12)
+        return r;
+    const int ano = InteiroRef(Ano);
+    const std::optional<TMediasVariaveis> medias = MediasDoAno(dm, Matricula, ano, Divisor, MesPago);
+    if (!medias)
+        return r;
+    // the differences revise the 13th salary stored whole for the year,
+    // never an instalment or a 13th salary deleted: before it is stored
+    // December pays none (its second instalment pays the year's averages)
+    if (!DecimoGravadoPorInteiro(dm, InteiroRef(Matricula), ano)) {
+        if (DecimoAPagar)
+            *DecimoAPagar = ComValor(*medias);
+        return r;
+    }
+    r = *medias;
     r[9] = DiferencaDecimoReajuste(dm, InteiroRef(Matricula), ano);
 
     TConsultaBanco q = dm.Executa(
@@ -609,6 +661,16 @@ QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d)
         r << linha;
     }
     return r;
+}
+
+double DiferencasDecimoDezembro(TfdmKelvaran &dm, int matricula, int ano)
+{
+    const QString mat = QString::number(matricula);
+    double soma = 0;
+    for (const TLinhaDiferencaMedia &l : LinhasDiferencasMedias(
+             CalculaMediasVariaveis(dm, mat, QStringLiteral("12"), QString::number(ano), QStringLiteral("12"))))
+        soma += l.Valor;
+    return Arredonda(soma, 2);
 }
 
 double DiferencaDecimoReajuste(TfdmKelvaran &dm, int matricula, int ano)

@@ -179,14 +179,25 @@ TMediasAdicionalNoturno CalculaAdicionalNoturnoPeriodo(TfdmKelvaran &dm, const Q
                                                        const TAdNoturnoMesPago &MesPago = {});
 // December only (Mes 12): the year's overtime and night-premium averages from
 // the later of admission and 1 January, less what the year's 13th salary
-// already paid, each at least 0, and the 13th salary a raise left short;
-// zeros for any other month or when the employee earned no 13th-salary
-// twelfth in the year. SalarioHora and DataRef are not used; a December run
+// paid, each at least 0, and the 13th salary a raise left short; zeros for
+// any other month or when the employee earned no 13th-salary twelfth in the
+// year. The differences revise the 13th salary stored whole for the year
+// (DecimoGravadoPorInteiro): none before it is, and none of a 13th salary
+// deleted; `DecimoAPagar`, when given, says whether the year has averages
+// that wait for it. SalarioHora and DataRef are not used; a December run
 // gives its own month's premium (MesPago).
 TMediasVariaveis CalculaMediasVariaveis(TfdmKelvaran &dm, const QString &Matricula, const QString &Mes,
                                         const QString &Ano, const QString &Divisor, double SalarioHora = 0,
                                         const QString &DataRef = QString(),
-                                        const TAdNoturnoMesPago &MesPago = {});
+                                        const TAdNoturnoMesPago &MesPago = {}, bool *DecimoAPagar = nullptr);
+// Whether the year's 13th salary is stored whole: its second instalment, or
+// the whole paid at once.
+bool DecimoGravadoPorInteiro(TfdmKelvaran &dm, int matricula, int ano);
+// Whether December's salary of `ano` pays differences read from the 13th
+// salary stored for the year: the year has overtime or night-premium
+// averages, or a raise left the 13th salary short. A 13th salary stored
+// after December's salary leaves December to be processed again.
+bool DezembroRevisaODecimo(TfdmKelvaran &dm, int matricula, int ano);
 
 // A line of the December salary payslip paying what the year's averages add
 // to the 13th salary.
@@ -205,6 +216,11 @@ struct TLinhaDiferencaMedia
 // night premium's own with the hours, as the month's lines show them; last
 // "Diferença Décimo Terceiro Salário (reajuste salarial)".
 QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d);
+
+// The 13th salary's differences December's salary of `ano` pays (the sum
+// of its LinhasDiferencasMedias, as its payslip prints them): 13th salary,
+// which the summaries count with it.
+double DiferencasDecimoDezembro(TfdmKelvaran &dm, int matricula, int ano);
 
 // The 13th salary of `ano` that a raise left short: the 13th salary due at
 // the salary in force on 31/12 (its twelfths of the year, as the 13th-salary

@@ -6,6 +6,7 @@
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvNumeros.h"
+#include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasRecolhimento.h"
 
@@ -99,6 +100,158 @@ const TRegistroDeUmDia *RegistroDeUmDia(const QString &tabela)
     return nullptr;
 }
 
+
+// The runs a change of dependants leaves out of date, with why: the stored
+// salary months, and a termination, whose income-tax dependants or family
+// allowance quotas the change moves (the counts with the rows as they stand
+// after it against those before it, each falling back to the employee's
+// register where no row counts, as the runs do).
+using TRunMarcado = std::tuple<int, int, int, int>; // employee, year, month, routine
+void MarcaDependentes(TfdmKelvaran &dm, const QList<TRegistroGravado> &registros,
+                      std::map<TRunMarcado, QStringList> &causas)
+{
+    struct TMudanca
+    {
+        QList<const TRegistroGravado *> Registros;
+    };
+    std::map<int, TMudanca> porEmpregado;
+    for (const TRegistroGravado &r : registros)
+        if (r.Tabela.trimmed().compare(QLatin1String("dependente"), Qt::CaseInsensitive) == 0) {
+            const int matricula = Inteiro(r.Operacao == TRegistroGravado::TOperacao::Alteracao &&
+                                                  Inteiro(r.Valores, "matricula") <= 0
+                                              ? r.Anteriores
+                                              : r.Valores,
+                                          "matricula");
+            if (matricula > 0)
+                porEmpregado[matricula].Registros << &r;
+        }
+    // income tax and family allowance counted by a row in a month
+    auto conta = [](const QVariantMap &v, const QDate &mes) {
+        const QVariant nascimento = v.value(QStringLiteral("dt_nascimento"));
+        return std::pair<int, int>{
+            DependenteContaNoMes(v.value(QStringLiteral("ic_ir")), nascimento, v.value(QStringLiteral("dt_limite_ir")),
+                                 mes),
+            DependenteContaNoMes(v.value(QStringLiteral("ic_sf")), nascimento, v.value(QStringLiteral("dt_limite_sf")),
+                                 mes)};
+    };
+    for (const auto &[matricula, mudanca] : porEmpregado) {
+        QList<QVariantMap> linhas;
+        {
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select Ic_IR, Dt_Limite_IR, Ic_SF, Dt_Limite_SF, Dt_Nascimento "
+                                                         "   from Dependente where Matricula = ? "),
+                                          {matricula});
+            while (q.next())
+                linhas << QVariantMap{{QStringLiteral("ic_ir"), q.value(0)},
+                                      {QStringLiteral("dt_limite_ir"), q.value(1)},
+                                      {QStringLiteral("ic_sf"), q.value(2)},
+                                      {QStringLiteral("dt_limite_sf"), q.value(3)},
+                                      {QStringLiteral("dt_nascimento"), q.value(4)}};
+        }
+        int registroIR = 0, registroSF = 0;
+        QDate admissao;
+        {
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select Dep_IR, Cotas_SF, Dt_Admissao from Empregad "
+                                                         "  where Matricula = ? "),
+                                          {matricula});
+            if (q.next()) {
+                registroIR = int(NumeroDeValor(q.value(0)));
+                registroSF = int(NumeroDeValor(q.value(1)));
+                admissao = DataDeValor(q.value(2));
+            }
+        }
+        // the counts the runs read in the month, now and before the change
+        auto contagens = [&](const QDate &mes) {
+            int irAgora = 0, sfAgora = 0;
+            for (const QVariantMap &l : std::as_const(linhas)) {
+                const auto [ir, sf] = conta(l, mes);
+                irAgora += ir;
+                sfAgora += sf;
+            }
+            int irAntes = irAgora, sfAntes = sfAgora;
+            for (const TRegistroGravado *r : mudanca.Registros) {
+                const bool excluido = r->Operacao == TRegistroGravado::TOperacao::Exclusao;
+                if (!excluido) {
+                    const auto [ir, sf] = conta(r->Valores, mes);
+                    irAntes -= ir;
+                    sfAntes -= sf;
+                }
+                const QVariantMap *antes = excluido ? &r->Valores
+                                           : r->Operacao == TRegistroGravado::TOperacao::Alteracao ? &r->Anteriores
+                                                                                                    : nullptr;
+                if (antes) {
+                    const auto [ir, sf] = conta(*antes, mes);
+                    irAntes += ir;
+                    sfAntes += sf;
+                }
+            }
+            auto efetivo = [](int n, int registro) { return n > 0 ? n : registro; };
+            return std::pair<bool, bool>{efetivo(irAgora, registroIR) != efetivo(irAntes, registroIR),
+                                         efetivo(sfAgora, registroSF) != efetivo(sfAntes, registroSF)};
+        };
+        auto muda = [&](const QDate &mes) {
+            const auto [ir, sf] = contagens(mes);
+            return ir || sf;
+        };
+
+        QString causa;
+        {
+            QStringList nomes;
+            QSet<int> operacoes;
+            for (const TRegistroGravado *r : mudanca.Registros) {
+                const QString nome = (r->Operacao == TRegistroGravado::TOperacao::Alteracao ? r->Anteriores : r->Valores)
+                                         .value(QStringLiteral("nome"))
+                                         .toString()
+                                         .trimmed();
+                if (!nome.isEmpty() && !nomes.contains(nome))
+                    nomes << nome;
+                operacoes.insert(int(r->Operacao));
+            }
+            const int unica = operacoes.size() == 1 ? *operacoes.cbegin() : -1;
+            const char *operacao = unica == int(TRegistroGravado::TOperacao::Inclusao)   ? "inclusão"
+                                   : unica == int(TRegistroGravado::TOperacao::Exclusao) ? "exclusão"
+                                                                                         : "alteração";
+            causa = QStringLiteral("antes da %1 %2").arg(QString::fromUtf8(operacao),
+                                                         nomes.size() == 1 ? QStringLiteral("do dependente ") + nomes.first()
+                                                                           : QStringLiteral("dos dependentes ") +
+                                                                                 nomes.join(QStringLiteral(", ")));
+        }
+        auto marca = [&](const TUsoRegistro &uso) {
+            for (const TMesReprocessar &m : MarcaComEspera(dm, matricula, uso)) {
+                QStringList &c = causas[TRunMarcado{matricula, m.Ano, m.Mes, int(m.Rotina)}];
+                if (!c.contains(causa))
+                    c << causa;
+            }
+        };
+
+        // the salary months stored whose counts move
+        QList<QDate> meses;
+        {
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select Ano, Mes from Pagm_Sal where Matricula = ? "
+                                                         "  order by Ano, Mes "),
+                                          {matricula});
+            while (q.next()) {
+                const QDate mes(q.value(0).toInt(), q.value(1).toInt(), 1);
+                if (mes.isValid() && muda(mes))
+                    meses << mes;
+            }
+        }
+        for (const QDate &mes : std::as_const(meses))
+            marca({mes, mes, QDate(), QDate()});
+        // the termination: the allowance of its month, the income-tax
+        // dependants of its month and of the admission's, which it reads
+        QList<QDate> rescisoes;
+        {
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Rescisao from Rescisao where Matricula = ? "),
+                                          {matricula});
+            while (q.next())
+                if (const QDate d = DataDeValor(q.value(0)); d.isValid())
+                    rescisoes << d;
+        }
+        for (const QDate &d : std::as_const(rescisoes))
+            if (muda(PrimeiroDia(d)) || (admissao.isValid() && contagens(PrimeiroDia(admissao)).first))
+                marca({QDate(), QDate(), d, d});
+    }
+}
 } // namespace
 
 std::optional<TPeriodoRegistro> PeriodoRegistro(const QString &tabela, const QVariantMap &v)
@@ -208,8 +361,9 @@ QStringList MarcaRegistrosGravados(TfdmKelvaran &dm, const QList<TRegistroGravad
     }
 
     // the runs marked, in month order, each with what its records were
-    using TRun = std::tuple<int, int, int, int>; // employee, year, month, routine
+    using TRun = TRunMarcado;
     std::map<TRun, QStringList> causas;
+    MarcaDependentes(dm, registros, causas);
     for (const TChave &chave : ordem) {
         const TGrupo &g = grupos.at(chave);
         const TPeriodoRegistro &p = g.Periodo;

@@ -293,7 +293,10 @@ TEST_P(Contracheque, SalarioDezembroComDiferencasDeMediasSemOFGTSDoDecimo)
     dm().ComandoExec("update Empregad set Dt_FGTS = ? where Matricula = 7", {QDate(2024, 12, 31)});
     for (int mes = 1; mes <= 12; ++mes)
         HoraExtra(QDate(2024, mes, 10), "D", 50, 0, 10, 100, 20);
-    Decimo(2024, {{"Vlr_Parcela_1", 750.0}, {"Vlr_Parcela_2", 750.0}});
+    // the 13th salary stored whole, as its second instalment stores it (the
+    // whole 13th salary, at the salary in force), which the December
+    // differences revise
+    Decimo(2024, {{"Mes_Parcela_1", 11}, {"Mes_Parcela_2", 12}, {"Vlr_Parcela_1", 750.0}, {"Vlr_Parcela_2", 1500.0}});
     PagamentoSalario(2024, 12, {{"Salario", 1500.0}, {"Qt_Dias_Salario", 30}, {"Base_FGTS", 1500.0}});
     // the second instalment's FGTS base, whatever its month: December's DAE
     // collects it, the 13th salary's payslip prints it

@@ -438,15 +438,29 @@ TEST_P(HoraExtra, MediasVariaveisDeDezembro)
     kvtest::HoraExtraValores(dm(), 7, QDate(2025, 5, 10), "N", 12, 50, 20, 246.78, 49.36, QString(), 13.71);
     kvtest::AdNoturnoLinha(dm(), 7, 2025, 6, 30, 24, 20, 48, 9.6);
 
-    // December 2025: 31 days, 4 Sundays and Christmas on a Thursday: DSR = 5/26;
-    // the night overtime hour reduced at 1,5 x 1,2: 20,57 (before: 17,00)
-    const TMediasVariaveis antes = CalculaMediasVariaveis(dm(), "7", "12", "2025", "12");
-    ComparaMedias(antes, TMediasVariaveis{1, 15, 2.88, 1, 20.57, 3.96, 2, 4, 0.77}, "sem 13º");
+    // no 13th salary stored whole: nothing to revise, the averages wait for
+    // it (before: the whole year's averages paid again beside the second
+    // instalment)
+    bool aPagar = false;
+    ComparaMedias(CalculaMediasVariaveis(dm(), "7", "12", "2025", "12", 0, QString(), {}, &aPagar),
+                  TMediasVariaveis{}, "sem 13º");
+    EXPECT_TRUE(aPagar);
+    // a first instalment alone is no 13th salary stored whole
+    kvtest::DecimoTerceiroLinha(dm(), 7, 2025, 11, 0, 1100, 0, 0, 0);
+    ComparaMedias(CalculaMediasVariaveis(dm(), "7", "12", "2025", "12"), TMediasVariaveis{}, "primeira parcela");
+    dm().ComandoExec("delete from Pg_13Sal where Matricula = 7");
 
-    // what the 13th salary paid comes off, never below 0 (the second
-    // instalment stored as the run stores it: the whole 13th salary, at the
-    // salary in force, so no raise left it short)
+    // December 2025: 31 days, 4 Sundays and Christmas on a Thursday: DSR = 5/26;
+    // the night overtime hour reduced at 1,5 x 1,2: 20,57 (before: 17,00). The
+    // second instalment stored as the run stores it: the whole 13th salary,
+    // at the salary in force, so no raise left it short; none of its
+    // averages paid, the year's are the differences
     kvtest::DecimoTerceiroLinha(dm(), 7, 2025, 11, 12, 1100, 2200, 88, 176);
+    const TMediasVariaveis antes = CalculaMediasVariaveis(dm(), "7", "12", "2025", "12", 0, QString(), {}, &aPagar);
+    ComparaMedias(antes, TMediasVariaveis{1, 15, 2.88, 1, 20.57, 3.96, 2, 4, 0.77}, "13º sem médias");
+    EXPECT_FALSE(aPagar);
+
+    // what the 13th salary paid comes off, never below 0
     dm().ComandoExec("update Pg_13Sal set Qt_Hora_Extra_Diurna = 0.5, Hora_Extra_Diurna = 7.5, "
                      "DSR_Hora_Extra_Diurna = 5, Qt_Hora_Extra_Noturna = 0, Hora_Extra_Noturna = 0, "
                      "DSR_Hora_Extra_Noturna = 1.27, Qt_Hora_Ad_Noturno = 2, Vr_Ad_Noturno = 4, DSR_Ad_Noturno = 0 "
