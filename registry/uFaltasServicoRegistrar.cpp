@@ -253,15 +253,26 @@ void TfFaltasServicoRegistrar::edtDataExit()
     dataNoRepouso();
 }
 
+void TfFaltasServicoRegistrar::calculaHoras()
+{
+    const double minutos = DataSet()->AsFloat(QStringLiteral("Qt_Minutos"));
+    ExigeFinito(minutos, QStringLiteral("Qt_Minutos"));
+    DataSet()->SetFieldValue(QStringLiteral("Qt_Horas"), Arredonda(minutos / 60.0, 2));
+}
+
 void TfFaltasServicoRegistrar::edQtMinutosExit()
 {
     if (!emEdicao())
         return;
-    const double minutos = DataSet()->AsFloat(QStringLiteral("Qt_Minutos"));
-    ExigeFinito(minutos, QStringLiteral("Qt_Minutos"));
-    DataSet()->SetFieldValue(QStringLiteral("Qt_Horas"), Arredonda(minutos / 60.0, 2));
-    if (minutos > 0)
+    calculaHoras();
+    if (DataSet()->AsFloat(QStringLiteral("Qt_Minutos")) > 0)
         DataSet()->SetFieldValue(QStringLiteral("Ic_DSR"), QStringLiteral("N"));
+}
+
+void TfFaltasServicoRegistrar::RecalculaRegistro()
+{
+    // (the lost-rest choice stays as merged: the user may set it either way)
+    calculaHoras();
 }
 
 bool TfFaltasServicoRegistrar::btnSaveClick()

@@ -40,9 +40,14 @@ public:
     void edtDataExit();
     void edQtMinutosExit();
 
+protected:
+    void RecalculaRegistro() override;
+
 private:
     TfdmKelvaran &dm() const;
     void mostraDiaRepouso();
+    // "Qtd. Horas" from the minutes of lateness the record holds.
+    void calculaHoras();
     // The date typed falls on the rest day shown: said, the focus on the date.
     bool dataNoRepouso();
     TfdmKelvaran *prvDm;
