@@ -48,8 +48,9 @@ private:
     void mostraDiaRepouso();
     // "Qtd. Horas" from the minutes of lateness the record holds.
     void calculaHoras();
-    // The date typed falls on the rest day shown: said, the focus on the date.
-    bool dataNoRepouso();
+    // The employee's schedule does not work on the date (DiaSemTrabalho):
+    // said, naming the day and why, the focus on the date.
+    bool dataSemTrabalho(int matricula, const QDate &data);
     TfdmKelvaran *prvDm;
 };
 
