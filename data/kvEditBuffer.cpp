@@ -774,6 +774,23 @@ void TEditBuffer::tomaGravados(const std::vector<TConflito> &conflitos)
     }
 }
 
+// Each merged row, made current and put in editing, is handed to the screens
+// that derive values from it; the current row is restored after.
+void TEditBuffer::recalculaMesclados(const std::vector<TConflito> &conflitos)
+{
+    const int atual = prvAtual;
+    for (const TConflito &c : conflitos) {
+        if (!c.gravado || c.excluida || c.linha >= prvLinhas.size())
+            continue;
+        prvAtual = int(c.linha);
+        Edit();
+        emit RegistroMesclado();
+        Post();
+    }
+    prvAtual = atual;
+    sincroniza();
+}
+
 void TEditBuffer::aplica()
 {
     const QStringList gravados = camposGravados();
@@ -869,6 +886,7 @@ void TEditBuffer::ApplyUpdates()
         if (!recusados.empty()) {
             tomaGravados(recusados);
             sincroniza();
+            recalculaMesclados(recusados);
         }
         throw;
     }

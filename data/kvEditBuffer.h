@@ -166,6 +166,12 @@ Q_SIGNALS:
     // Row `linha` was read again from its table (ReleAtual) and took values
     // another screen or workstation stored.
     void RegistroRelido(int linha);
+    // A refused save took another writer's stored values into the current
+    // row (ApplyUpdates), which is in editing while this is sent: a screen
+    // computes again every value it derives from the row's columns, so what
+    // is saved next holds the figures of the row as merged, never those the
+    // screen computed from the row as it was typed.
+    void RegistroMesclado();
 
 private:
     enum class TSituacao { Inalterado, Incluido, Alterado };
@@ -209,6 +215,7 @@ private:
     std::vector<TConflito> conflitos() const;
     EBancoDados erroConflito(const std::vector<TConflito> &conflitos) const;
     void tomaGravados(const std::vector<TConflito> &conflitos);
+    void recalculaMesclados(const std::vector<TConflito> &conflitos);
     QVariant converte(const QString &campo, const QVariant &valor) const;
     void aplica();
     void exigeAtivo() const;

@@ -4,7 +4,10 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFeriados.h"
+#include "rules/uRegrasHorarios.h"
 
 #include <QVariant>
 
@@ -56,6 +59,31 @@ QString DiaRepousoEmpregado(TfdmKelvaran &dm, int matricula)
     return dia.isEmpty() ? QStringLiteral("Domingo") : dia;
 }
 
+QString DiaSemTrabalho(TfdmKelvaran &dm, int matricula, const QDate &dia)
+{
+    if (matricula <= 0 || !dia.isValid())
+        return QString();
+    const QString mat = QString::number(matricula);
+    auto recusa = [&](const QString &porque) {
+        return QStringLiteral("Não se pode registrar falta em %1 (%2): %3.").arg(DataTexto(dia), DiaSemana(dia), porque);
+    };
+    if (VerificaJornada1236(dm, mat)) {
+        if (!TTurnosEscala1236(dm, mat).Turno(dia))
+            return recusa(QStringLiteral("é dia de folga da escala 12x36 do empregado, que o salário do mês já paga"));
+        return QString();
+    }
+    if (DiaSemana(dia) == DiaRepousoEmpregado(dm, matricula))
+        return recusa(QStringLiteral("é o dia de repouso remunerado do empregado"));
+    if (VerificaJornada(dm, mat)) {
+        const QString horario = RecuperaJornada(dm, mat, DiaSemana(dia), QStringLiteral("Horario"));
+        if (horario.isEmpty() || horario.startsWith(QLatin1Char(';')))
+            return recusa(QStringLiteral("a jornada de trabalho do empregado não tem horário nesse dia da semana"));
+    }
+    if (FeriadoDeFolga(dm, false, MunicipioEmpregador(dm, matricula), dia))
+        return recusa(QStringLiteral("é feriado, dia de folga do empregado"));
+    return QString();
+}
+
 QDate ProximoDiaRepouso(const QDate &data, const QString &diaRepouso)
 {
     for (int i = 0; i <= 6; ++i)
@@ -70,7 +98,8 @@ void RegistraDiasSubsequentes(TfdmKelvaran &dm, const TFalta &falta, int dias, c
     ExigeFinito(falta.QtHoras, QStringLiteral("Qt_Horas"));
     for (int i = 1; i <= dias; ++i) {
         const QDate d = falta.Data.addDays(i);
-        if (DiaSemana(d) != diaRepouso)
+        // (a day the schedule does not work is no absence)
+        if (DiaSemTrabalho(dm, falta.Matricula, d).isEmpty())
             escreve(d, QStringLiteral("registrar a falta"), [&] {
                 dm.ComandoExec(QStringLiteral("insert into Reg_Falt (Matricula, Data, Justificada, Motivo, "
                                               "Ic_Repouso, Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR) "

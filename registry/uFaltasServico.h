@@ -27,12 +27,23 @@ struct TFalta
 // The employee's rest day name ("Domingo" when none is registered).
 QString DiaRepousoEmpregado(TfdmKelvaran &dm, int matricula);
 
+// Why no absence can be registered on `dia`: the employee's schedule does
+// not work that day. Empty on a working day. One rule for both schedules: a
+// weekly one rests on the employee's rest day, on a weekday it has no hours
+// for and on the employer's holidays (FeriadoDeFolga); a 12x36 shift rests
+// on the days off of its alternation (TTurnosEscala1236) and works straight
+// through Sundays and holidays, its monthly pay covering the rest days (LC
+// 150/2015 art. 10 §1). The text names the day and why. Raises EKelvaran
+// when the employer has no municipality (its holidays cannot be known).
+QString DiaSemTrabalho(TfdmKelvaran &dm, int matricula, const QDate &dia);
+
 // The date itself when it falls on the rest day, else the first of the
 // next six days that does (the date itself when none does).
 QDate ProximoDiaRepouso(const QDate &data, const QString &diaRepouso);
 
-// The absence on each of the `dias` days after its date, rest days left out
-// (rows "N", dated on themselves), and, when it costs the paid rest, the
+// The absence on each of the `dias` days after its date, the days the
+// schedule does not work left out (DiaSemTrabalho; rows "N", dated on
+// themselves), and, when it costs the paid rest, the
 // lost-rest row of each of those days' weeks.
 void RegistraDiasSubsequentes(TfdmKelvaran &dm, const TFalta &falta, int dias, const QString &diaRepouso);
 

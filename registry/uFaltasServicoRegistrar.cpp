@@ -238,30 +238,43 @@ void TfFaltasServicoRegistrar::edtMatriculaBtnClick()
     mostraDiaRepouso();
 }
 
-bool TfFaltasServicoRegistrar::dataNoRepouso()
+bool TfFaltasServicoRegistrar::dataSemTrabalho(int matricula, const QDate &data)
 {
-    const QDate d = LeData(edtData->text());
-    if (!d.isValid() || edDiaRepouso->text().isEmpty() || DiaSemana(d) != edDiaRepouso->text())
+    const QString recusa = DiaSemTrabalho(dm(), matricula, data);
+    if (recusa.isEmpty())
         return false;
-    ShowMessage(QStringLiteral("Não se pode registrar falta no dia de repouso remunerado!"));
+    ShowMessage(recusa);
     edtData->setFocus();
     return true;
 }
 
 void TfFaltasServicoRegistrar::edtDataExit()
 {
-    dataNoRepouso();
+    // a new absence only: a change keeps its day
+    if (emEdicao() && edtData->isEnabled())
+        dataSemTrabalho(edtMatricula->text().trimmed().toInt(), LeData(edtData->text()));
+}
+
+void TfFaltasServicoRegistrar::calculaHoras()
+{
+    const double minutos = DataSet()->AsFloat(QStringLiteral("Qt_Minutos"));
+    ExigeFinito(minutos, QStringLiteral("Qt_Minutos"));
+    DataSet()->SetFieldValue(QStringLiteral("Qt_Horas"), Arredonda(minutos / 60.0, 2));
 }
 
 void TfFaltasServicoRegistrar::edQtMinutosExit()
 {
     if (!emEdicao())
         return;
-    const double minutos = DataSet()->AsFloat(QStringLiteral("Qt_Minutos"));
-    ExigeFinito(minutos, QStringLiteral("Qt_Minutos"));
-    DataSet()->SetFieldValue(QStringLiteral("Qt_Horas"), Arredonda(minutos / 60.0, 2));
-    if (minutos > 0)
+    calculaHoras();
+    if (DataSet()->AsFloat(QStringLiteral("Qt_Minutos")) > 0)
         DataSet()->SetFieldValue(QStringLiteral("Ic_DSR"), QStringLiteral("N"));
+}
+
+void TfFaltasServicoRegistrar::RecalculaRegistro()
+{
+    // (the lost-rest choice stays as merged: the user may set it either way)
+    calculaHoras();
 }
 
 bool TfFaltasServicoRegistrar::btnSaveClick()
@@ -269,10 +282,10 @@ bool TfFaltasServicoRegistrar::btnSaveClick()
     TEditBuffer *ds = DataSet();
     if (!ds || !emEdicao())
         return false;
-    // a day the date box refused is never saved by F5 (the box of a new
-    // absence only: a change keeps its day)
+    // a day the date box refused is never saved by F5 (a new absence only:
+    // a change keeps its day); said once, before the boxes are left
     const bool inclusao = SystemMessage().contains(QStringLiteral("Inclusão"));
-    if (inclusao && dataNoRepouso())
+    if (inclusao && dataSemTrabalho(edtMatricula->text().trimmed().toInt(), LeData(edtData->text())))
         return false;
     if (!kvcadastro::CaixasConferidas(*this))
         return false;
@@ -291,12 +304,9 @@ bool TfFaltasServicoRegistrar::btnSaveClick()
     falta.IcDSR = edIcDSR->currentText().trimmed();
     const QString diaRepouso = DiaRepousoEmpregado(dm(), falta.Matricula);
     edDiaRepouso->setText(diaRepouso);
-    // (the rest day as stored now, whatever the box showed)
-    if (inclusao && falta.Data.isValid() && DiaSemana(falta.Data) == diaRepouso) {
-        ShowMessage(QStringLiteral("Não se pode registrar falta no dia de repouso remunerado!"));
-        edtData->setFocus();
+    // (again from the record and the schedule as stored now)
+    if (inclusao && dataSemTrabalho(falta.Matricula, falta.Data))
         return false;
-    }
     const int dias = edDiasSubsequentes->text().trimmed().toInt();
     try {
         ds->Post();

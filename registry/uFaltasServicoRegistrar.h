@@ -40,11 +40,17 @@ public:
     void edtDataExit();
     void edQtMinutosExit();
 
+protected:
+    void RecalculaRegistro() override;
+
 private:
     TfdmKelvaran &dm() const;
     void mostraDiaRepouso();
-    // The date typed falls on the rest day shown: said, the focus on the date.
-    bool dataNoRepouso();
+    // "Qtd. Horas" from the minutes of lateness the record holds.
+    void calculaHoras();
+    // The employee's schedule does not work on the date (DiaSemTrabalho):
+    // said, naming the day and why, the focus on the date.
+    bool dataSemTrabalho(int matricula, const QDate &data);
     TfdmKelvaran *prvDm;
 };
 

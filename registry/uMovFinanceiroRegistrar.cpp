@@ -381,6 +381,31 @@ void TfMovFinanceiroRegistrar::edtDescricaoExit()
     }
 }
 
+bool TfMovFinanceiroRegistrar::marcasFixas()
+{
+    TEditBuffer *ds = DataSet();
+    const QString categoria = ds->AsString(QStringLiteral("Categoria")).trimmed().toUpper();
+    const QString descricao = ds->AsString(QStringLiteral("Descricao")).toUpper();
+    QString marca;
+    if (categoria == QLatin1String("D"))
+        marca = QStringLiteral("N");
+    else if (descricao.contains(QStringLiteral("SALÁRIO")) || descricao.contains(QStringLiteral("SALARIO")))
+        marca = QStringLiteral("S");
+    else
+        return false;
+    for (const char *f : {"Ic_INSS", "Ic_IRRF", "Ic_FGTS"})
+        ds->SetFieldValue(QLatin1String(f), marca);
+    return true;
+}
+
+void TfMovFinanceiroRegistrar::RecalculaRegistro()
+{
+    const bool fixas = marcasFixas();
+    for (QWidget *w : {static_cast<QWidget *>(edIcINSS), static_cast<QWidget *>(edIcIRRF),
+                       static_cast<QWidget *>(edIcFGTS)})
+        w->setEnabled(!fixas);
+}
+
 void TfMovFinanceiroRegistrar::edtNuMesesChange()
 {
     if (!DataSet() || !DataSet()->Active())

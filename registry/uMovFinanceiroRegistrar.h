@@ -60,8 +60,15 @@ public:
     void edtNuMesesChange();
     void btnTransferirMovimentoCadastroClick();
 
+protected:
+    void RecalculaRegistro() override;
+
 private:
     TfdmKelvaran &dm() const;
+    // The marks a movement's category and description fix: a debit bears
+    // no INSS, income tax or FGTS, a salary credit all three. False when
+    // the user chooses them.
+    bool marcasFixas();
     void habilitaImpressao(bool sim);
     void limpaRepeticao(bool habilitado);
     TfdmKelvaran *prvDm;

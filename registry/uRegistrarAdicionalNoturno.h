@@ -31,6 +31,9 @@ public:
     bool edMatriculaExit() override;
     void CalculaMesAdicional();
     void CalculaValoresAdicional();
+
+protected:
+    void RecalculaRegistro() override { CalculaValoresAdicional(); }
 };
 
 extern TfRegistrarAdicionalNoturno *fRegistrarAdicionalNoturno;

@@ -32,6 +32,9 @@ public:
     void edQtFeriadosMesExit();
     void CalculaValoresHoraExtra();
 
+protected:
+    void RecalculaRegistro() override { CalculaValoresHoraExtra(); }
+
 private:
     void mostraHabitual();
 };

@@ -213,6 +213,7 @@ void TfPadraoCadastro::LigaCamposCadastro()
     if (prvCamposLigados || !ds || ds->Campos().isEmpty())
         return;
     prvCamposLigados = true;
+    connect(ds, &TEditBuffer::RegistroMesclado, this, [this] { RecalculaRegistro(); });
     for (TqxDBEdit *e : pnlCadastre->findChildren<TqxDBEdit *>())
         if (!e->DataField().isEmpty())
             e->SetDataSource(ds);

@@ -102,6 +102,12 @@ protected:
     // Binds the record page's data-aware boxes to the dataset, once, as
     // soon as the dataset knows its fields (after its first opening).
     void LigaCamposCadastro();
+    // After a refused save merged what another screen or workstation stored
+    // into the record (in editing while this runs): a register that stores
+    // values it computes from the record's boxes computes them again here,
+    // from the record as merged, so the next save stores what that record
+    // pays. Nothing by default.
+    virtual void RecalculaRegistro() {}
 
 private:
     void habilitaComandos(bool navegando);

@@ -175,9 +175,10 @@ TEST_P(FaltasServico, NenhumaPerdaQuandoORepousoCaiNoMesSeguinte)
     } casos[] = {
         // Saturday 30/11/2024, the next Sunday is 01/12
         {1, QDate(2024, 11, 30), 0, {QDate(2024, 11, 30)}},
-        // rest day Monday: Friday 29/03/2024, the next Monday is 01/04;
-        // the following days stop at the month's end without a lost rest
-        {2, QDate(2024, 3, 29), 2, {QDate(2024, 3, 29), QDate(2024, 3, 30), QDate(2024, 3, 31)}},
+        // rest day Monday: Thursday 28/03/2024, the next Monday is 01/04;
+        // the following days leave Good Friday out and stop at the month's
+        // end without a lost rest
+        {2, QDate(2024, 3, 28), 3, {QDate(2024, 3, 28), QDate(2024, 3, 30), QDate(2024, 3, 31)}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.data.toString("dd/MM/yyyy").toStdString());
@@ -376,31 +377,86 @@ TEST_P(FaltasServico, DuasEstacoesNaoDesfazemAJustificativa)
               "Consulta no dentista");
 }
 
-// An absence typed on the employee's rest day: Tab out of the date says so
-// and keeps the focus there, and F5 says it again and saves nothing (it
-// saved the absence, and December's run discounted a paid rest day).
-TEST_P(FaltasServico, FaltaNoDiaDeRepousoNuncaEGravada)
+// An absence typed on a day the employee's schedule does not work: Tab out
+// of the date names the day and why and keeps the focus there, and F5 says
+// it again and saves nothing, neither the absence nor a lost rest. One rule
+// for every schedule: the weekly rest day, a weekday the weekly schedule has
+// no hours for, a holiday (a day off on a weekly schedule) and the days off
+// of a 12x36 shift by its own alternation (it stored a 12x36 day off with a
+// lost rest on the Sunday, and the run discounted two days). A 12x36 shift
+// on a Sunday holiday is an ordinary working day: its absence is saved.
+TEST_P(FaltasServico, FaltaSoEmDiaDeTrabalhoDaJornada)
 {
+    // 3: a 12x36 shift from the admission, Tuesday 07/01/2020: a shift on
+    // every day an even number of days after it. 10/11/2026 is 2 499 days
+    // after (a day off), 15/11/2026 (Sunday, a national holiday) 2 504.
+    kvtest::Empregado(dm(), 3, 1, QDate(2020, 1, 7), 1500);
+    kvtest::JornadaDia(dm(), 3, "Domingo", "07:00;19:00;00:00;00:00");
+    // 4: Monday to Friday, nothing on Saturday
+    kvtest::Empregado(dm(), 4, 1, QDate(2020, 1, 6), 1500);
+    for (const char *dia : {"Segunda", "Terça", "Quarta", "Quinta", "Sexta"})
+        kvtest::JornadaDia(dm(), 4, QString::fromUtf8(dia), "08:00;12:00;13:00;17:00");
+    kvtest::JornadaDia(dm(), 4, QString::fromUtf8("Sábado"), QString());
+    kvtest::JornadaDia(dm(), 4, "Domingo", QString());
+    const QString nao = QStringLiteral("Não se pode registrar falta em ");
+    const struct
+    {
+        const char *matricula, *data;
+        QString recusa; // empty: saved
+    } casos[] = {
+        {"1", "13122026", nao + "13/12/2026 (Domingo): é o dia de repouso remunerado do empregado."},
+        {"2", "14122026", nao + "14/12/2026 (Segunda): é o dia de repouso remunerado do empregado."},
+        {"1", "25122026", nao + "25/12/2026 (Sexta): é feriado, dia de folga do empregado."},
+        {"4", "12122026",
+         nao + "12/12/2026 (Sábado): a jornada de trabalho do empregado não tem horário nesse dia da semana."},
+        {"3", "10112026",
+         nao + "10/11/2026 (Terça): é dia de folga da escala 12x36 do empregado, que o salário do mês já paga."},
+        {"2", "13122026", QString()}, // rest day Monday: Sunday is worked
+        {"3", "15112026", QString()}, // a shift on a Sunday holiday
+        {"1", "14122026", QString()},
+    };
     ASSERT_TRUE(naFrente(*tela));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.matricula) + " " + c.data);
+        const int matricula = QString(c.matricula).toInt();
+        const int antes = linhas(matricula).size();
+        QTest::keyClick(tela->Lista->DBGrid, Qt::Key_F2);
+        ASSERT_TRUE(tela->btnSave->isEnabled());
+        digita(tela->edtMatricula, c.matricula);
+        mensagens.clear();
+        digita(tela->edtData, c.data);
+        mensagens.removeDuplicates();
+        if (c.recusa.isEmpty()) {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+            EXPECT_FALSE(tela->btnSave->isEnabled());
+            EXPECT_GT(linhas(matricula).size(), antes);
+            continue;
+        }
+        EXPECT_EQ(mensagens, QStringList{c.recusa});
+        EXPECT_EQ(QApplication::focusWidget(), tela->edtData);
+        mensagens.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        EXPECT_EQ(mensagens, QStringList{c.recusa});
+        EXPECT_TRUE(tela->btnSave->isEnabled()) << "a ficha continua em edição";
+        EXPECT_EQ(linhas(matricula).size(), antes) << "neither the absence nor a lost rest";
+        mensagens.clear();
+        tela->btnCancel->click(); // "Descartar as alterações?" Sim
+    }
+    // the following days of an absence leave the days off out: Thursday
+    // 24/12/2026 and the two after it are Thursday and Saturday (Christmas
+    // Friday rests), and the lost rest of Sunday 27/12
+    mensagens.clear();
     QTest::keyClick(tela->Lista->DBGrid, Qt::Key_F2);
-    ASSERT_TRUE(tela->btnSave->isEnabled());
     digita(tela->edtMatricula, "1");
-    mensagens.clear();
-    // Sunday, the rest day of an employee who registered none
-    digita(tela->edtData, "13122026");
-    mensagens.removeDuplicates();
-    EXPECT_EQ(mensagens, QStringList{"Não se pode registrar falta no dia de repouso remunerado!"});
-    EXPECT_EQ(QApplication::focusWidget(), tela->edtData);
-    mensagens.clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-    EXPECT_EQ(mensagens, QStringList{"Não se pode registrar falta no dia de repouso remunerado!"});
-    EXPECT_TRUE(tela->btnSave->isEnabled()) << "a ficha continua em edição";
-    EXPECT_EQ(linhas(1).size(), 0);
-    // another day typed over it is saved
-    mensagens.clear();
-    digita(tela->edtData, "14122026");
+    digita(tela->edtData, "24122026");
+    digita(tela->edDiasSubsequentes, "2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    ASSERT_FALSE(linhas(1).isEmpty());
-    EXPECT_EQ(linhas(1).first().data, QDate(2026, 12, 14));
+    QList<QDate> datas;
+    for (const TLinhaFalta &l : linhas(1))
+        datas << l.data;
+    EXPECT_EQ(datas, (QList<QDate>{QDate(2026, 12, 14), QDate(2026, 12, 20), QDate(2026, 12, 24),
+                                   QDate(2026, 12, 26), QDate(2026, 12, 27)}));
 }
