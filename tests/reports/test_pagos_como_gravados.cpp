@@ -128,6 +128,8 @@ protected:
         ASSERT_FALSE(q->Eof());
         tela.DBGridDblClick();
         ASSERT_EQ(tela.Paginas->currentWidget(), tela.tabDetail);
+        // the page laid out, as the user sees it before clicking on it
+        kvtest::ExecutaEventosPostados();
     }
     // The detail's lines: description, credit, debit, as the list shows them.
     static QList<QStringList> Detalhe(const QTreeWidget *lista)
@@ -235,6 +237,74 @@ TEST_P(PagoComoGravado, AumentoRetroativoReprecificaHorasExtras)
     for (const TLinhaHistorico &l : ContrachequeHistSalario(dm(), "1", "2025", "10"))
         achou = achou || l.Descricao.contains(QStringLiteral("Hora")) && l.Credito == 158.16;
     EXPECT_TRUE(achou);
+}
+
+// A deletion names every summary it changes. R$ 2.600,00 from 02/01/2025,
+// the vacation from 03/08/2026 paid on the last working day of July, July's
+// salary processed: July's "Resumo da Folha" counts both. The vacation
+// deleted from "Históricos › Férias" names August and September, whose
+// salaries paid its days, and July's summary and the year's statement with
+// the employee's credits and net there before and after, the figures the
+// summary printed (before: July dropped the vacation unsaid).
+TEST_P(PagoComoGravado, ExclusaoDeFeriasNomeiaOMesDoPagamento)
+{
+    resposta = mrYes;
+    Empregado(2, QDate(2025, 1, 2), 2600, QDate(2025, 1, 2));
+    Ferias(2, QStringLiteral("03/08/2026"));
+    ASSERT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias where Matricula = 2"), 1.0);
+    const QDate pago = DataDeValor(dm().ComandoSelect("select Dt_Pagamento from Ferias where Matricula = 2"));
+    ASSERT_EQ(pago.month(), 7) << DataTexto(pago).toStdString();
+    for (int mes : {7, 8, 9})
+        Salario(2, 2026, mes);
+    const QStringList antes = ResumoFolha(2, 2026, 7);
+    ASSERT_GE(antes.size(), 6);
+
+    mensagens.clear();
+    {
+        TfHistFerias tela(nullptr, &dm());
+        AbreDetalhe(tela, 2);
+        QTest::mouseClick(tela.btnExcluir, Qt::LeftButton);
+    }
+    const QString dito = mensagens.join(QStringLiteral("\n\n"));
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Ferias where Matricula = 2"), 0.0);
+    const QStringList depois = ResumoFolha(2, 2026, 7);
+    ASSERT_GE(depois.size(), 6);
+    EXPECT_NE(depois.value(3), antes.value(3));
+    for (const QString &t :
+         {QStringLiteral("O salário de agosto/2026 foi processado com o registro excluído"),
+          QStringLiteral("O salário de setembro/2026 foi processado com o registro excluído"),
+          QStringLiteral("O Resumo da Folha de julho/2026 e o Extrato Anual de 2026 mudaram: os créditos de "
+                         "Empregado 2 no mês passaram de R$ %1 para R$ %2 e o líquido de R$ %3 para R$ %4. Emita-os "
+                         "de novo.")
+              .arg(antes.value(3), depois.value(3), antes.value(5), depois.value(5))})
+        EXPECT_TRUE(dito.contains(t)) << t.toStdString() << "\n--\n" << dito.toStdString();
+}
+
+// A termination that replaces a processed salary names it. R$ 1.690,00,
+// December's salary processed and its payslip printed; a termination on
+// 10/12/2026 deletes it and pays the salary balance: the message names the
+// salary replaced, with the credits and net its payslip printed, and the
+// documents to print again (before: only the employer's new total).
+TEST_P(PagoComoGravado, RescisaoNomeiaOSalarioQueSubstitui)
+{
+    resposta = mrYes;
+    Empregado(3, QDate(2025, 3, 4), 1690, QDate(2025, 3, 4));
+    Salario(3, 2026, 12);
+    Contracheque(3, 2026, 12);
+    const QStringList totais = Abaixo(QStringLiteral("Mensagem Total Créditos Total Débitos"));
+    const QString liquido = Abaixo(QStringLiteral("Valor Líquido")).value(0);
+    ASSERT_EQ(totais.value(0), QStringLiteral("1.690,00"));
+    mensagens.clear();
+    Rescisao(3, "02", "Indenizado", QStringLiteral("10/12/2026"));
+    ASSERT_EQ(dm().ComandoSelectDbl("select count(*) from Rescisao where Matricula = 3"), 1.0);
+    EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from Pagm_Sal where Matricula = 3 and Ano = 2026 and Mes = 12"),
+              0.0);
+    const QString t = QStringLiteral("O salário de dezembro/2026 processado antes (créditos de R$ %1, líquido de R$ "
+                                     "%2) foi excluído: a rescisão de 10/12/2026 paga o saldo de salário do mês em "
+                                     "seu lugar, e o contracheque desse salário não vale mais. Emita de novo o "
+                                     "espelho do DAE e o Resumo da Folha de dezembro/2026 e o Extrato Anual de 2026.")
+                          .arg(totais.value(0), liquido);
+    EXPECT_TRUE(mensagens.join('|').contains(t)) << mensagens.join('|').toStdString();
 }
 
 
