@@ -6,6 +6,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "reports/kvResumoESocial.h"
+#include "rules/uPagamentosMes.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
@@ -119,6 +120,8 @@ QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const Q
                     mesesDAE.prepend({ano, m});
     }
     const TTotaisAntesDaMudanca antes(dm, matricula, mesesDAE);
+    // each instalment counts in the summary of the month it was paid
+    const TResumosAntesDaMudanca resumos(dm, matricula, mesesDAE);
     try {
         dm.EmTransacao([&] {
             espelhos.clear();
@@ -202,7 +205,7 @@ QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const Q
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
-    return espelhos + AvisosReprocessamento(reprocessar) + antes.Avisos({matricula});
+    return espelhos + AvisosReprocessamento(reprocessar) + resumos.Avisos() + antes.Avisos({matricula});
 }
 
 QStringList CabecalhosHistDecimo()

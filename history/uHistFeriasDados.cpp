@@ -6,6 +6,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "reports/kvResumoESocial.h"
+#include "rules/uPagamentosMes.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
@@ -103,6 +104,8 @@ QStringList ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const Q
             meses.append({pago.year(), pago.month()});
     }
     const TTotaisAntesDaMudanca antes(dm, matricula, meses);
+    // the payroll summary and annual statement count it in the month it was paid
+    const TResumosAntesDaMudanca resumos(dm, matricula, meses);
     try {
         dm.EmTransacao([&] {
             const QDate pagamento = DataDeValor(
@@ -130,7 +133,7 @@ QStringList ExcluiHistFerias(TfdmKelvaran &dm, const QString &Matricula, const Q
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
-    return AvisosReprocessamento(reprocessar) + antes.Avisos();
+    return AvisosReprocessamento(reprocessar) + resumos.Avisos() + antes.Avisos();
 }
 
 QStringList CabecalhosHistFerias()

@@ -6,6 +6,7 @@
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "reports/kvResumoESocial.h"
+#include "rules/uPagamentosMes.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasFerias.h"
@@ -275,6 +276,10 @@ QStringList ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool 
     const TTotaisAntesDaMudanca antes(dm, matricula,
                                       rescisao.isValid() ? QList<std::pair<int, int>>{{rescisao.year(), rescisao.month()}}
                                                          : QList<std::pair<int, int>>{});
+    const TResumosAntesDaMudanca resumos(dm, matricula,
+                                         rescisao.isValid()
+                                             ? QList<std::pair<int, int>>{{rescisao.year(), rescisao.month()}}
+                                             : QList<std::pair<int, int>>{});
     try {
         dm.EmTransacao([&] {
             data = DataDeValor(dm.ComandoSelect(
@@ -303,5 +308,5 @@ QStringList ExcluiHistRescisao(TfdmKelvaran &dm, const QString &Matricula, bool 
                                .arg(NomeMes(data.month()).toLower() + QLatin1Char('/') +
                                     QString::number(data.year())) +
                            TextoMesDesatualizado(data.year(), data.month())} +
-           antes.Avisos();
+           resumos.Avisos() + antes.Avisos();
 }

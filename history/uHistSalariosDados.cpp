@@ -9,6 +9,7 @@
 #include "foundation/kvNumeros.h"
 #include "reports/kvResumoESocial.h"
 #include "rules/uRegrasAfastamentos.h"
+#include "rules/uPagamentosMes.h"
 #include "rules/uRegrasComum.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasFerias.h"
@@ -264,6 +265,7 @@ QStringList ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const 
 {
     const int matricula = InteiroRef(Matricula), ano = InteiroRef(Ano), mes = InteiroRef(Mes);
     const TTotaisAntesDaMudanca antes(dm, matricula, {{ano, mes}});
+    const TResumosAntesDaMudanca resumos(dm, matricula, {{ano, mes}});
     try {
         dm.EmTransacao([&] {
             if (mes == 1)
@@ -290,7 +292,7 @@ QStringList ExcluiHistSalario(TfdmKelvaran &dm, const QString &Matricula, const 
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir o registro!\nNenhum registro foi excluído."));
     }
-    return antes.Avisos();
+    return resumos.Avisos() + antes.Avisos();
 }
 
 QStringList CabecalhosHistSalarios()

@@ -8,6 +8,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "registry/uOcorrenciasCalculo.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRegrasReprocessamento.h"
@@ -76,13 +77,30 @@ QDate FimDoSalario(TfdmKelvaran &dm, int matricula, const QDate &data)
     return QDate(9999, 12, 31);
 }
 
-// The processed salary months and the termination that priced days with the
-// salary in force from `data` (to the next change, or on) wait for their runs
-// again, marked inside the caller's transaction.
-QList<TMesReprocessar> MarcaMesesDoSalario(TfdmKelvaran &dm, int matricula, const QDate &data)
+// What a change of the salary in force from `data` (to the next change, or
+// on) did inside the caller's transaction: the overtime and night-premium
+// rows of those days priced again at the hourly wage now in force, and the
+// processed salary months and the termination that priced those days marked
+// to wait for their runs again.
+struct TMarcacaoSalario
+{
+    QList<TMesReprocessar> Meses;
+    QString Repreco; // AvisoRepreco
+};
+TMarcacaoSalario MarcaMesesDoSalario(TfdmKelvaran &dm, int matricula, const QDate &data)
 {
     const QDate ate = FimDoSalario(dm, matricula, data);
-    return MarcaReprocessamento(dm, matricula, {data, ate, data, ate});
+    TMarcacaoSalario m;
+    m.Repreco = AvisoRepreco(ReprecificaHorasPagas(dm, matricula, data, ate));
+    m.Meses = MarcaReprocessamento(dm, matricula, {data, ate, data, ate});
+    return m;
+}
+
+QStringList ComRepreco(QStringList avisos, const TMarcacaoSalario &m)
+{
+    if (!m.Repreco.isEmpty())
+        avisos << m.Repreco;
+    return avisos;
 }
 
 QString CausaAlteracao(const QDate &data)
@@ -94,7 +112,8 @@ QString CausaAlteracao(const QDate &data)
 // vacations it found paid at the salary it replaces.
 QStringList AvisosAlteracao(TfdmKelvaran &dm, int matricula, const QDate &data)
 {
-    return AvisosReprocessamento(MarcaMesesDoSalario(dm, matricula, data), CausaAlteracao(data)) +
+    const TMarcacaoSalario m = MarcaMesesDoSalario(dm, matricula, data);
+    return ComRepreco(AvisosReprocessamento(m.Meses, CausaAlteracao(data)), m) +
            PagamentosDoSalarioAlterado(dm, matricula, data, FimDoSalario(dm, matricula, data));
 }
 
@@ -172,11 +191,11 @@ QStringList MarcaSalarioAlterado(TfdmKelvaran &dm, int matricula, const QDate &d
 {
     if (!data.isValid())
         return {};
-    QList<TMesReprocessar> meses;
-    dm.EmTransacao([&] { meses = MarcaMesesDoSalario(dm, matricula, data); });
+    TMarcacaoSalario m;
+    dm.EmTransacao([&] { m = MarcaMesesDoSalario(dm, matricula, data); });
     if (excluido)
-        return AvisosReprocessamento(meses);
-    return AvisosReprocessamento(meses, CausaAlteracao(data)) +
+        return ComRepreco(AvisosReprocessamento(m.Meses), m);
+    return ComRepreco(AvisosReprocessamento(m.Meses, CausaAlteracao(data)), m) +
            PagamentosDoSalarioAlterado(dm, matricula, data, FimDoSalario(dm, matricula, data));
 }
 

@@ -9,9 +9,11 @@
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasHorarios.h"
+#include "rules/uRegrasMovimentos.h"
 
 #include "data/kvConsulta.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -55,6 +57,20 @@ double reflexoDSR(const TDiasMes &Dias, double valor, const QString &item)
         throw EKelvaran(MSG_SEM_DIAS_UTEIS);
     return Arredonda(DivideCalculo((Dias.Domingos + Dias.Feriados) * valor, Dias.DiasUteis, item), 2);
 }
+
+// The value of overtime hours: day hours at the overtime rate; night hours,
+// already reduced, at the overtime and night rates compounded.
+double valorHoraExtra(bool noturna, double PcAdicional, double PcNoturno, double horas, double SalarioHora)
+{
+    if (noturna)
+        return Arredonda((PcAdicional / 100 + 1) * horas * (PcNoturno / 100 + 1) * SalarioHora, 2);
+    return Arredonda((PcAdicional / 100 + 1) * horas * SalarioHora, 2);
+}
+
+double valorAdicional(double PcNoturno, double horasNoturnas, double SalarioHora)
+{
+    return Arredonda(PcNoturno / 100 * horasNoturnas * SalarioHora, 2);
+}
 } // namespace
 
 TValoresHoraExtra CalculaValoresHoraExtra(const QString &Periodo, double PcAdicional, double PcNoturno,
@@ -62,10 +78,10 @@ TValoresHoraExtra CalculaValoresHoraExtra(const QString &Periodo, double PcAdici
 {
     TValoresHoraExtra r;
     if (Periodo == QLatin1String("D")) {
-        r.VrHoras = Arredonda((PcAdicional / 100 + 1) * QtHoras * SalarioHora, 2);
+        r.VrHoras = valorHoraExtra(false, PcAdicional, PcNoturno, QtHoras, SalarioHora);
     } else if (Periodo == QLatin1String("N")) {
         r.QtHorasNoturnas = Arredonda(QtHoras * FATOR_HORA_NOTURNA, 2);
-        r.VrHoras = Arredonda((PcAdicional / 100 + 1) * r.QtHorasNoturnas * (PcNoturno / 100 + 1) * SalarioHora, 2);
+        r.VrHoras = valorHoraExtra(true, PcAdicional, PcNoturno, r.QtHorasNoturnas, SalarioHora);
     } else {
         throw EKelvaran(QStringLiteral("Período inválido: \"%1\"").arg(Periodo));
     }
@@ -83,7 +99,7 @@ TValoresAdicional CalculaValoresAdicional(double PcNoturno, double QtHoras, doub
 {
     TValoresAdicional r;
     r.QtHorasNoturnas = Arredonda(QtHoras * FATOR_HORA_NOTURNA, 2);
-    r.VrAdicional = Arredonda(PcNoturno / 100 * r.QtHorasNoturnas * SalarioHora, 2);
+    r.VrAdicional = valorAdicional(PcNoturno, r.QtHorasNoturnas, SalarioHora);
     if (!NaoCalcularDSR)
         r.VrReflexoDSR = reflexoDSR(Dias, r.VrAdicional, QStringLiteral("reflexo DSR do adicional noturno"));
     r.VrTotal = r.VrAdicional + r.VrReflexoDSR;
@@ -92,6 +108,148 @@ TValoresAdicional CalculaValoresAdicional(double PcNoturno, double QtHoras, doub
     ExigeFinito(r.VrAdicional, QStringLiteral("VR_ADICIONAL"));
     ExigeFinito(r.VrReflexoDSR, QStringLiteral("VR_REFLEXO_DSR"));
     return r;
+}
+
+namespace {
+// One row read for repricing: its key, what prices it and what it paid.
+struct TLinhaPreco
+{
+    QVariantList Chave;
+    QDate Dia;           // the day its hourly wage is taken at
+    bool Noturna = false;
+    double PcAdicional = 0, PcNoturno = 0, Horas = 0;
+    TDiasMes Dias;
+    double Hora = 0, Valor = 0, DSR = 0;
+};
+
+void SomaRepreco(QList<TRepreco> &meses, const QDate &dia, double antes, double depois)
+{
+    auto m = std::find_if(meses.begin(), meses.end(),
+                          [&](const TRepreco &r) { return r.Ano == dia.year() && r.Mes == dia.month(); });
+    if (m == meses.end()) {
+        meses.append({dia.year(), dia.month(), 0, 0});
+        m = std::prev(meses.end());
+    }
+    m->Antes += antes;
+    m->Depois += depois;
+}
+
+TDiasMes DiasDaLinha(const TConsultaBanco &q, int primeira)
+{
+    TDiasMes d;
+    d.Domingos = q.value(primeira).toInt();
+    d.Feriados = q.value(primeira + 1).toInt();
+    d.DiasUteis = q.value(primeira + 2).toInt();
+    return d;
+}
+} // namespace
+
+QList<TRepreco> ReprecificaHorasPagas(TfdmKelvaran &dm, int Matricula, const QDate &de, const QDate &ate)
+{
+    QList<TRepreco> meses;
+    if (!de.isValid())
+        return meses;
+    const QDate fim = ate.isValid() ? ate : QDate(9999, 12, 31);
+    const QString mat = QString::number(Matricula);
+    QList<TLinhaPreco> extras, adicionais;
+    {
+        TConsultaBanco q = dm.Executa(
+            QStringLiteral(" select Data, Periodo, Pc_Adicional, Pc_Noturno, Qt_Horas, Qt_Horas_Noturnas, "
+                           "        Qt_Domingos_Mes, Qt_Feriados_Mes, Qt_Dias_Uteis_Mes, Salario_Hora, Vr_Horas, "
+                           "        Vr_Reflexo_DSR "
+                           "   from Hora_Extra where Matricula = ? and Data >= ? and Data <= ? order by Data "),
+            {Matricula, de, fim});
+        while (q.next()) {
+            TLinhaPreco l;
+            l.Dia = DataDeValor(q.value(0));
+            const QString periodo = q.value(1).toString().trimmed().toUpper();
+            l.Chave = {Matricula, l.Dia, periodo};
+            l.Noturna = periodo == QLatin1String("N");
+            l.PcAdicional = NumeroDeValor(q.value(2));
+            l.PcNoturno = NumeroDeValor(q.value(3));
+            // the hours the row paid: a night row its reduced hours
+            l.Horas = NumeroDeValor(q.value(l.Noturna ? 5 : 4));
+            l.Dias = DiasDaLinha(q, 6);
+            l.Hora = NumeroDeValor(q.value(9));
+            l.Valor = NumeroDeValor(q.value(10));
+            l.DSR = NumeroDeValor(q.value(11));
+            if (l.Dia.isValid())
+                extras << l;
+        }
+    }
+    {
+        // the night premium is monthly: the months from that of `de`
+        TConsultaBanco q = dm.Executa(
+            QStringLiteral(" select Ano, Mes, Pc_Noturno, Qt_Horas_Noturnas, Qt_Domingos_Mes, Qt_Feriados_Mes, "
+                           "        Qt_Dias_Uteis_Mes, Salario_Hora, Vr_Adicional, Vr_Reflexo_DSR "
+                           "   from Ad_Noturno where Matricula = ? and Ano * 100 + Mes >= ? "
+                           "    and Ano * 100 + Mes <= ? order by Ano, Mes "),
+            {Matricula, de.year() * 100 + de.month(), fim.year() * 100 + fim.month()});
+        while (q.next()) {
+            TLinhaPreco l;
+            const int ano = q.value(0).toInt(), mes = q.value(1).toInt();
+            l.Dia = QDate(ano, mes, 1);
+            l.Chave = {Matricula, ano, mes};
+            l.PcNoturno = NumeroDeValor(q.value(2));
+            l.Horas = NumeroDeValor(q.value(3));
+            l.Dias = DiasDaLinha(q, 4);
+            l.Hora = NumeroDeValor(q.value(7));
+            l.Valor = NumeroDeValor(q.value(8));
+            l.DSR = NumeroDeValor(q.value(9));
+            if (l.Dia.isValid())
+                adicionais << l;
+        }
+    }
+    const auto reprecifica = [&](const TLinhaPreco &l, bool adicional, const QString &sql) {
+        const double hora = CalculaSalarioHora(dm, mat, DataTexto(l.Dia));
+        const double valor = adicional ? valorAdicional(l.PcNoturno, l.Horas, hora)
+                                       : valorHoraExtra(l.Noturna, l.PcAdicional, l.PcNoturno, l.Horas, hora);
+        // the reflection only where the row paid one (habitual hours); a
+        // month whose rest left no working day keeps what it stored
+        const double dsr = l.DSR == 0 ? 0.0
+                           : l.Dias.DiasUteis <= 0
+                               ? l.DSR
+                               : reflexoDSR(l.Dias, valor,
+                                            adicional ? QStringLiteral("reflexo DSR do adicional noturno")
+                                                      : QStringLiteral("reflexo DSR da hora extra"));
+        if (hora == l.Hora && valor == l.Valor && dsr == l.DSR)
+            return;
+        ExigeFinito(valor, QStringLiteral("valor"));
+        dm.ComandoExec(sql, QVariantList{hora, valor, dsr} + l.Chave);
+        if (Arredonda(valor + dsr, 2) != Arredonda(l.Valor + l.DSR, 2))
+            SomaRepreco(meses, l.Dia, l.Valor + l.DSR, valor + dsr);
+    };
+    for (const TLinhaPreco &l : std::as_const(extras))
+        reprecifica(l, false,
+                    QStringLiteral(" update Hora_Extra set Salario_Hora = ?, Vr_Horas = ?, Vr_Reflexo_DSR = ? "
+                                   "  where Matricula = ? and Data = ? and upper(Periodo) = ? "));
+    for (const TLinhaPreco &l : std::as_const(adicionais))
+        reprecifica(l, true,
+                    QStringLiteral(" update Ad_Noturno set Salario_Hora = ?, Vr_Adicional = ?, Vr_Reflexo_DSR = ? "
+                                   "  where Matricula = ? and Ano = ? and Mes = ? "));
+    std::sort(meses.begin(), meses.end(),
+              [](const TRepreco &a, const TRepreco &b) { return a.Ano * 100 + a.Mes < b.Ano * 100 + b.Mes; });
+    return meses;
+}
+
+QString AvisoRepreco(const QList<TRepreco> &meses)
+{
+    if (meses.isEmpty())
+        return QString();
+    QStringList partes;
+    double antes = 0, depois = 0;
+    for (const TRepreco &m : meses) {
+        partes << QStringLiteral("%1/%2 de R$ %3 para R$ %4")
+                      .arg(NomeMes(m.Mes).toLower(), QString::number(m.Ano), FormataN(m.Antes, 0, 2),
+                           FormataN(m.Depois, 0, 2));
+        antes += m.Antes;
+        depois += m.Depois;
+    }
+    const double diferenca = Arredonda(depois - antes, 2);
+    return QStringLiteral("Horas extras e adicional noturno recalculados com o salário-hora em vigor no dia "
+                          "trabalhado (valor e reflexo no DSR): %1; diferença de R$ %2, paga com cada mês ao "
+                          "processá-lo em Pagamento de Salários.")
+        .arg(partes.join(QStringLiteral("; ")), FormataN(diferenca, 0, 2));
 }
 
 TDatasLicenca CalculaDatasLicenca(const QDate &Inicio, const QString &Prazo, const QDate &Parto)

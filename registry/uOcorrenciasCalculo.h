@@ -9,6 +9,7 @@
 #include "rules/uRegrasFeriados.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,25 @@ bool HoraExtraGeraDSR(bool Habitual, double QtHoras);
 // MSG_SEM_DIAS_UTEIS.
 TValoresHoraExtra CalculaValoresHoraExtra(const QString &Periodo, double PcAdicional, double PcNoturno,
                                           double QtHoras, double SalarioHora, const TDiasMes &Dias, bool Habitual);
+
+// The overtime and night-premium rows of the employee that a change of the
+// salary history reaches, priced again at the hourly wage in force (the
+// overtime row at its day's, the night-premium row at its month's first
+// day's, as their registers price them): value and weekly-rest reflection
+// (only where the row paid one) over its stored hours, rates and month days.
+// Rows dated from `de` to `ate`; the night premium of the months they touch.
+// Written inside the caller's transaction; gives, month by month, the sum of
+// value and reflection before and after, only of months whose sum moved.
+struct TRepreco
+{
+    int Ano = 0, Mes = 0;
+    double Antes = 0, Depois = 0;
+};
+QList<TRepreco> ReprecificaHorasPagas(TfdmKelvaran &dm, int Matricula, const QDate &de, const QDate &ate);
+// What a repricing tells: the months, what their rows paid and pay now, and
+// that each month pays the difference when processed (again); "" without
+// months.
+QString AvisoRepreco(const QList<TRepreco> &meses);
 
 // ---- night premium -------------------------------------------------------------------
 struct TValoresAdicional

@@ -4,10 +4,12 @@
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
+#include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
 #include "rules/uRegrasConsultas.h"
 #include "rules/uRegrasINSS.h"
 #include "rules/uRegrasMovimentos.h"
+#include "rules/uRegrasRecolhimento.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -426,6 +428,63 @@ QList<TPagamento> PagamentosMes(TfdmKelvaran &dm, int matricula, int ano, int me
                 r << decimo;
             r << resto;
         }
+    }
+    return r;
+}
+
+TResumosAntesDaMudanca::TResumosAntesDaMudanca(TfdmKelvaran &dm, int matricula,
+                                               const QList<std::pair<int, int>> &meses)
+    : prvDm(dm), prvMatricula(matricula)
+{
+    QList<std::pair<int, int>> ordenados = meses;
+    std::sort(ordenados.begin(), ordenados.end());
+    ordenados.erase(std::unique(ordenados.begin(), ordenados.end()), ordenados.end());
+    for (const auto &m : std::as_const(ordenados))
+        if (QDate(m.first, m.second, 1).isValid())
+            prvAntes.append({m, Soma(dm, matricula, m.first, m.second)});
+}
+
+std::optional<TResumosAntesDaMudanca::TSoma> TResumosAntesDaMudanca::Soma(TfdmKelvaran &dm, int matricula, int ano,
+                                                                          int mes)
+{
+    try {
+        TSoma s;
+        for (const TPagamento &p : PagamentosMes(dm, matricula, ano, mes)) {
+            s.Creditos += p.Creditos();
+            s.Liquido += p.Liquido();
+        }
+        s.Creditos = ValorImpresso(s.Creditos);
+        s.Liquido = ValorImpresso(s.Liquido);
+        return s;
+    } catch (const EKelvaran &) {
+        return std::nullopt;
+    }
+}
+
+QStringList TResumosAntesDaMudanca::Avisos() const
+{
+    QStringList r;
+    QString nome;
+    for (const auto &[mes, antes] : prvAntes) {
+        if (!antes)
+            continue;
+        // a month left waiting for its run is named by what marked it, and
+        // its summary says it is out of date
+        if (ReprocessarMes(prvDm, prvMatricula, mes.first, mes.second) != TReprocessar::Nenhum)
+            continue;
+        const std::optional<TSoma> depois = Soma(prvDm, prvMatricula, mes.first, mes.second);
+        if (!depois || *depois == *antes)
+            continue;
+        if (nome.isEmpty())
+            nome = TextoDeValor(prvDm.ComandoSelect(QStringLiteral("select Nome from Empregad where Matricula = ?"),
+                                                    {prvMatricula}))
+                       .trimmed();
+        const QString competencia = NomeMes(mes.second).toLower() + QLatin1Char('/') + QString::number(mes.first);
+        r << QStringLiteral("O Resumo da Folha de %1 e o Extrato Anual de %2 mudaram: os créditos de %3 no mês "
+                            "passaram de R$ %4 para R$ %5 e o líquido de R$ %6 para R$ %7. Emita-os de novo.")
+                 .arg(competencia, QString::number(mes.first), nome, FormataN(antes->Creditos, 0, 2),
+                      FormataN(depois->Creditos, 0, 2), FormataN(antes->Liquido, 0, 2),
+                      FormataN(depois->Liquido, 0, 2));
     }
     return r;
 }

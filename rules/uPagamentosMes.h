@@ -27,6 +27,8 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <optional>
+#include <utility>
 
 class TfdmKelvaran;
 
@@ -64,6 +66,33 @@ TPagamento PagamentoDoContracheque(const TContrachequeMontado &c, TOrigemPagamen
 // pays), vacations (by payment day), 13th salary, termination; none without
 // any.
 QList<TPagamento> PagamentosMes(TfdmKelvaran &dm, int matricula, int ano, int mes);
+
+// The employee's payments of the months a change may move, read before it
+// (the months in any order, repeated or not): after the change, Avisos
+// names each month whose payments moved, with the payroll summary of the
+// month and the annual statement of its year, which add them: "O Resumo da
+// Folha de julho/2026 e o Extrato Anual de 2026 mudaram: os créditos de
+// Empregado 1 no mês passaram de R$ 4.447,54 para R$ 1.847,54 e o líquido
+// de R$ 3.975,60 para R$ 1.652,33. Emita-os de novo." A month whose
+// payments cannot be read (a damaged value, which the documents name)
+// tells nothing.
+class TResumosAntesDaMudanca
+{
+public:
+    TResumosAntesDaMudanca(TfdmKelvaran &dm, int matricula, const QList<std::pair<int, int>> &meses);
+    QStringList Avisos() const;
+
+private:
+    struct TSoma
+    {
+        double Creditos = 0, Liquido = 0;
+        bool operator==(const TSoma &o) const { return Creditos == o.Creditos && Liquido == o.Liquido; }
+    };
+    static std::optional<TSoma> Soma(TfdmKelvaran &dm, int matricula, int ano, int mes);
+    TfdmKelvaran &prvDm;
+    int prvMatricula = 0;
+    QList<std::pair<std::pair<int, int>, std::optional<TSoma>>> prvAntes;
+};
 
 // What a termination's receipt and term add to its stored columns: the
 // vacation enjoyed in the termination month, paid before (a credit taken

@@ -7,6 +7,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvNumeros.h"
+#include "rules/uPagamentosMes.h"
 #include "rules/uRegrasEmpregado.h"
 #include "rules/uRegrasFeriados.h"
 #include "rules/uRegrasRecolhimento.h"
@@ -371,10 +372,24 @@ void TGravacaoRescisao::EliminaSalarioMesRescisao()
     const QDate t = prvCalculo.Entrada.DtRescisao;
     const QString &mat = prvCalculo.Entrada.Matricula;
     if (ChecaPagamentoSalario(prvDm, mat, QString::number(t.year()), QString::number(t.month())) !=
-        SEM_PAGAMENTO_SALARIO)
+        SEM_PAGAMENTO_SALARIO) {
+        // the salary stored for the month, as its payslip printed it, is
+        // replaced: named, with what to print again
+        for (const TPagamento &p : PagamentosMes(prvDm, mat.toInt(), t.year(), t.month()))
+            if (p.Origem == TOrigemPagamento::Salario) {
+                const QString competencia =
+                    NomeMes(t.month()).toLower() + QLatin1Char('/') + QString::number(t.year());
+                Avisos << QStringLiteral("O salário de %1 processado antes (créditos de R$ %2, líquido de R$ %3) "
+                                         "foi excluído: a rescisão de %4 paga o saldo de salário do mês em seu "
+                                         "lugar, e o contracheque desse salário não vale mais. Emita de novo o "
+                                         "espelho do DAE e o Resumo da Folha de %1 e o Extrato Anual de %5.")
+                              .arg(competencia, FormataN(p.Creditos(), 0, 2), FormataN(p.Liquido(), 0, 2),
+                                   DataTexto(t), QString::number(t.year()));
+            }
         prvDm.ComandoExec(
             QStringLiteral(" delete from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ? "),
             {mat.toInt(), t.year(), t.month()});
+    }
     // the month's DAE row keeps only what the month's vacation and 13th
     // salary put in it: the termination's rows collect the month's pay, and
     // the termination's DAE collects the rest. Rebuilt even without a salary

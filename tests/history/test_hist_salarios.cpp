@@ -9,6 +9,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "foundation/kvArquivos.h"
+#include "foundation/kvDatas.h"
 #include "foundation/uGlobal.h"
 #include "history/uHistSalarios.h"
 #include "payroll/uCalculoSalario.h"
@@ -451,8 +452,14 @@ TEST_P(HistSalarios, ExclusaoEReprocessamentoDeixamAsGuiasComoEstavam)
         t->ExecuteQuery();
         vaiPara(*t, 1, c.mes);
         QTest::mouseClick(t->btnExcluir, Qt::LeftButton);
-        EXPECT_EQ(mensagens, QStringList{c.guia ? aviso.arg(QLatin1String(c.guia))
-                                                : QStringLiteral("Excluir o registro corrente?")});
+        // the deletion names the month's summary and the year's statement
+        // it changed (the payslip's 100,00 and net 97,00 gone)
+        EXPECT_EQ(mensagens,
+                  QStringList({c.guia ? aviso.arg(QLatin1String(c.guia)) : QStringLiteral("Excluir o registro corrente?"),
+                               QStringLiteral("Registro excluído.\n\nO Resumo da Folha de %1/2026 e o Extrato Anual de "
+                                              "2026 mudaram: os créditos de Empregado 1 no mês passaram de R$ 100,00 "
+                                              "para R$ 0,00 e o líquido de R$ 97,00 para R$ 0,00. Emita-os de novo.")
+                                   .arg(NomeMes(c.mes).toLower())}));
         EXPECT_EQ(mesesGravados(), 3);
         ASSERT_TRUE(processa(c.mes));
         EXPECT_EQ(tabelaGPS(), antes);
