@@ -191,7 +191,6 @@ TEST(ArquivosPrograma, ArquivoQueOGrupoPodeTrocarNaoEUsado)
 TEST(ArquivosPrograma, PaginaDaAjudaQueOGrupoPodeTrocarNaoEAberta)
 {
     kvtest::PastaProgramaTemporaria pasta;
-    kvtest::gravaArquivo(pasta.arquivo("Kelvaran.ini"), "[Internet]\nVerificarVersao=0\n");
     const QString pagina = pasta.arquivo("Help/10.html");
     kvtest::gravaArquivo(pagina, "<html>de B</html>");
     modo(pagina, 0666);
