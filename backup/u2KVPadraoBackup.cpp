@@ -592,7 +592,10 @@ void Tf2KVPadraoBackup::btnIniciarBackupClick()
 
 QString Tf2KVPadraoBackup::ArquivoExtrator()
 {
-    return glbPastaAplicacao + QStringLiteral("ZelnorSFX2");
+    // shipped with the program: in the installation folder, also when the
+    // program folder is the user's data folder (an office's installation
+    // its users may not write)
+    return (PastaInstalacao().isEmpty() ? glbPastaAplicacao : PastaInstalacao()) + QStringLiteral("ZelnorSFX2");
 }
 
 bool Tf2KVPadraoBackup::GerarAutoExtrator()

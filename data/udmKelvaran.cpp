@@ -986,7 +986,12 @@ QString ExplicaFalhaSqlite(int codigo, const QString &arquivo, const QString &de
 QString ExplicaFalhaServidor(const QString &codigo, const QString &textoMotor, const QString &servidor,
                              const QString &caminho)
 {
-    switch (falhaServidor(textoMotor)) {
+    // (a connection the server or the network dropped while in use)
+    const QString t = textoMotor.toLower();
+    const bool perdida = t.contains(QLatin1String("connection shutdown")) ||
+                         t.contains(QLatin1String("error reading data from the connection")) ||
+                         t.contains(QLatin1String("error writing data to the connection"));
+    switch (perdida ? TFalhaServidor::SemResposta : falhaServidor(textoMotor)) {
     case TFalhaServidor::SemResposta:
         return QStringLiteral("Ocorreu o erro %1 no banco de dados \"%2\": a conexão com o servidor foi perdida, e o "
                               "que estava sendo gravado não foi. %3 Depois, feche o programa, abra-o novamente e "

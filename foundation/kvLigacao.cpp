@@ -143,7 +143,10 @@ QString AlteravelPorOutros(const QString &arquivo, const QString &instalacao)
             .arg(S_ISDIR(st.st_mode) ? QStringLiteral("a pasta") : QStringLiteral("o arquivo"), nativo,
                  S_ISDIR(st.st_mode) ? QStringLiteral("a") : QStringLiteral("o"), quem);
     // the folders it stands in, up to the installation folder (its own
-    // folder alone when it lies elsewhere)
+    // folder alone when it lies elsewhere; none for the installation folder
+    // itself, whose place is the administrator's choice)
+    if (nome == raiz)
+        return QString();
     const bool naInstalacao = nome.startsWith(raiz + QLatin1Char('/'));
     for (QString pasta = QFileInfo(nome).path();; pasta = QFileInfo(pasta).path()) {
         if (::stat(QFile::encodeName(pasta).constData(), &st) == 0)

@@ -791,7 +791,7 @@ QString AvisoArquivosDoPrograma()
                           "e não usa o modelo de contrato que outro usuário pode trocar: ele escolheria o que esses "
                           "arquivos fazem quando este usuário os usa. Peça ao administrador do computador que deixe "
                           "os arquivos do programa só com ele, como o manual explica em \"Uma pasta do programa "
-                          "para todo o escritório\" (por exemplo: sudo chown -R root:root %2 e sudo chmod -R go-w "
+                          "para todo o escritório\" (por exemplo: sudo chown -R root %2 e sudo chmod -R go-w "
                           "%2).")
         .arg(itens.join(QStringLiteral(";\n- ")), nativo(instalacao));
 }

@@ -8,6 +8,7 @@
 
 #include "app/uMain.h"
 #include "backup/qxAutoExtrator.h"
+#include "backup/u2KVPadraoBackup.h"
 #include "data/uTabelasOficiais.h"
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDialogos.h"
@@ -191,7 +192,6 @@ TEST(ArquivosPrograma, ArquivoQueOGrupoPodeTrocarNaoEUsado)
 TEST(ArquivosPrograma, PaginaDaAjudaQueOGrupoPodeTrocarNaoEAberta)
 {
     kvtest::PastaProgramaTemporaria pasta;
-    kvtest::gravaArquivo(pasta.arquivo("Kelvaran.ini"), "[Internet]\nVerificarVersao=0\n");
     const QString pagina = pasta.arquivo("Help/10.html");
     kvtest::gravaArquivo(pagina, "<html>de B</html>");
     modo(pagina, 0666);
@@ -224,5 +224,27 @@ TEST(ArquivosPrograma, PaginaDaAjudaQueOGrupoPodeTrocarNaoEAberta)
     fdmKelvaran = nullptr;
     DefinePassosInicio({});
     DefineRespondedorMensagem(nullptr);
+    DefinePastaPrograma(QString());
+}
+
+// The extractor is the one the installation ships, also when the program
+// folder is the user's data folder (an office's installation its users may
+// not write): it was looked for in the data folder, where none is, and no
+// self-extracting backup could be made there.
+TEST(ArquivosPrograma, ExtratorDaInstalacaoComAPastaDeDados)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "sem outro usuário para o atalho (o teste não roda como root)";
+    QTemporaryDir instalacao, dados;
+    const kvtest::PastaDadosUsuario usa(dados.path());
+    // (a settings file of the program folder made another user's link: the
+    // program folder is the data folder)
+    const QString estado = instalacao.filePath("KelvaranFormState.ini");
+    ASSERT_EQ(::symlink("nada", QFile::encodeName(estado).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(estado).constData(), 65534, 65534), 0);
+    DefinePastaPrograma(instalacao.path());
+    CriaPastas();
+    EXPECT_TRUE(glbPastaAplicacao.startsWith(dados.path() + "/")) << glbPastaAplicacao.toStdString();
+    EXPECT_EQ(Tf2KVPadraoBackup::ArquivoExtrator(), instalacao.path() + "/ZelnorSFX2");
     DefinePastaPrograma(QString());
 }
