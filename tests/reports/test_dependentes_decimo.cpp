@@ -135,8 +135,8 @@ protected:
 // - a daughter born 09/03/2026, income tax and allowance "S": March and
 //   April are marked and named (before: saved silently, nothing marked, and
 //   January and February paid her quota when processed again); processed
-//   again, March and April pay 67,54 and February none, the DAE mirror
-//   deducting what the payslip pays;
+//   again, March and April pay 67,54 and January and February none, the
+//   DAE mirror deducting what the payslip pays;
 // - her name corrected: nothing to tell, nothing marked;
 // - her birth corrected to 09/04/2026: March alone moves;
 // - deleted: April alone (March no longer counts her).
@@ -216,7 +216,7 @@ TEST_P(DependentesEDecimo, DependenteMarcaOsMesesQueMuda)
             {
                 int mes;
                 const char *quota;
-            } meses[] = {{2, "0,00"}, {3, "67,54"}, {4, "67,54"}};
+            } meses[] = {{1, "0,00"}, {2, "0,00"}, {3, "67,54"}, {4, "67,54"}};
             for (const auto &m : meses) {
                 PDF(Salario(1, 2026, m.mes));
                 EXPECT_EQ(SalarioFamilia(1, 2026, m.mes), QLatin1String(m.quota)) << m.mes;
