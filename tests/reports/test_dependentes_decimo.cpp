@@ -243,10 +243,11 @@ TEST_P(DependentesEDecimo, DependenteMarcaOsMesesQueMuda)
 // 16/03, 15/10 and 15/12/2026 (24 hours in the year), the first instalment
 // in November:
 // - December's salary first: it pays no difference and says the 13th salary
-//   is still to pay (before: the year's average less the first
-//   instalment's, 2,00 - 0,73 hours, which the second instalment then paid
-//   again whole, 1,45 hours); the second instalment marks December and says
-//   so; processed again, December pays 2,00 - 1,45 = 0,55 hours;
+//   is still to pay (before: the year's 24 / 12 = 2,00 hours less the first
+//   instalment's average, which the second instalment then paid again whole,
+//   16 / 11 = 1,45 hours from January to November); the second instalment
+//   marks December and says so; processed again, December pays 2,00 - 1,45
+//   = 0,55 hours;
 // - the second instalment first: December pays the same 0,55 hours, and the
 //   second instalment pays the same whole;
 // - the 13th salary deleted from its history: December is marked and pays
