@@ -8,6 +8,7 @@
 #include "reports/kvResumoESocial.h"
 #include "rules/uPagamentosMes.h"
 #include "rules/uRegrasComum.h"
+#include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
@@ -126,8 +127,11 @@ QStringList ExcluiHistDecimo(TfdmKelvaran &dm, const QString &Matricula, const Q
         dm.EmTransacao([&] {
             espelhos.clear();
             // December's salary pays the year's averages less those the 13th
-            // salary paid: only averages it paid make that salary out of date
+            // salary paid, and what a raise left it short: the averages it
+            // paid, or a December that revised it, leave that salary out of
+            // date
             const bool comMedias =
+                (DecimoGravadoPorInteiro(dm, matricula, ano) && DezembroRevisaODecimo(dm, matricula, ano)) ||
                 dm.ComandoSelectDbl(QStringLiteral(" select count(*) from Pg_13Sal where Matricula = ? and Ano = ?"
                                                    "    and (coalesce(Hora_Extra_Diurna, 0) <> 0 "
                                                    "     or coalesce(DSR_Hora_Extra_Diurna, 0) <> 0 "

@@ -135,8 +135,8 @@ protected:
 // - a daughter born 09/03/2026, income tax and allowance "S": March and
 //   April are marked and named (before: saved silently, nothing marked, and
 //   January and February paid her quota when processed again); processed
-//   again, March and April pay 67,54 and February none, the DAE mirror
-//   deducting what the payslip pays;
+//   again, March and April pay 67,54 and January and February none, the
+//   DAE mirror deducting what the payslip pays;
 // - her name corrected: nothing to tell, nothing marked;
 // - her birth corrected to 09/04/2026: March alone moves;
 // - deleted: April alone (March no longer counts her).
@@ -216,7 +216,7 @@ TEST_P(DependentesEDecimo, DependenteMarcaOsMesesQueMuda)
             {
                 int mes;
                 const char *quota;
-            } meses[] = {{2, "0,00"}, {3, "67,54"}, {4, "67,54"}};
+            } meses[] = {{1, "0,00"}, {2, "0,00"}, {3, "67,54"}, {4, "67,54"}};
             for (const auto &m : meses) {
                 PDF(Salario(1, 2026, m.mes));
                 EXPECT_EQ(SalarioFamilia(1, 2026, m.mes), QLatin1String(m.quota)) << m.mes;
@@ -243,14 +243,20 @@ TEST_P(DependentesEDecimo, DependenteMarcaOsMesesQueMuda)
 // 16/03, 15/10 and 15/12/2026 (24 hours in the year), the first instalment
 // in November:
 // - December's salary first: it pays no difference and says the 13th salary
-//   is still to pay (before: the year's average less the first
-//   instalment's, 2,00 - 0,73 hours, which the second instalment then paid
-//   again whole, 1,45 hours); the second instalment marks December and says
-//   so; processed again, December pays 2,00 - 1,45 = 0,55 hours;
+//   is still to pay (before: the year's 24 / 12 = 2,00 hours less the first
+//   instalment's average, which the second instalment then paid again whole,
+//   16 / 11 = 1,45 hours from January to November); the second instalment
+//   marks December and says so; processed again, December pays 2,00 - 1,45
+//   = 0,55 hours;
 // - the second instalment first: December pays the same 0,55 hours, and the
 //   second instalment pays the same whole;
-// - the 13th salary deleted from its history: December pays no difference
-//   (before: the year's average against a 13th salary that no longer was).
+// - the 13th salary deleted from its history: December is marked and pays
+//   no difference (before: the year's average against a 13th salary that
+//   no longer was);
+// - the same with overtime in December alone (8 hours, 0,67 hours a month
+//   over the year, none paid by the 13th salary): the deletion marks
+//   December, which paid its difference (before: left unmarked, as the
+//   13th salary paid no average).
 TEST_P(DependentesEDecimo, DiferencaDasMediasUmaVezEmQualquerOrdem)
 {
     resposta = mrYes;
@@ -302,22 +308,40 @@ TEST_P(DependentesEDecimo, DiferencaDasMediasUmaVezEmQualquerOrdem)
     EXPECT_EQ(linhas[0], linhas[1]);
     EXPECT_EQ(medias[0], medias[1]);
 
-    // the 13th salary deleted: December pays no difference of it
-    {
+    // the 13th salary deleted from its history: December marked, and
+    // processed again it pays no difference of it
+    auto exclui = [&](int matricula) {
         mensagens.clear();
         TfHistDecimo tela(nullptr, &dm());
         Abre(tela);
         TEditBuffer *q = tela.qryHistorico();
-        for (q->First(); !q->Eof() && q->AsInteger(QStringLiteral("Matricula")) != 2; q->Next()) {
+        for (q->First(); !q->Eof() && q->AsInteger(QStringLiteral("Matricula")) != matricula; q->Next()) {
         }
         ASSERT_FALSE(q->Eof());
         tela.DBGridDblClick();
         QTest::mouseClick(tela.btnExcluir, Qt::LeftButton);
-        ASSERT_EQ(dm().ComandoSelectDbl("select count(*) from Pg_13Sal where Matricula = 2"), 0.0)
+        ASSERT_EQ(dm().ComandoSelectDbl("select count(*) from Pg_13Sal where Matricula = ?", {matricula}), 0.0)
             << mensagens.join('|').toStdString();
-    }
-    Salario(2, 2026, 12);
-    EXPECT_EQ(DiferencasDezembro(2), QStringList()) << Texto().toStdString();
+        EXPECT_EQ(ReprocessarMes(dm(), matricula, 2026, 12), TReprocessar::Salario)
+            << mensagens.join('|').toStdString();
+        EXPECT_TRUE(mensagens.join('|').contains(QStringLiteral("O salário de dezembro/2026 foi processado")))
+            << mensagens.join('|').toStdString();
+        Salario(matricula, 2026, 12);
+        EXPECT_EQ(DiferencasDezembro(matricula), QStringList()) << Texto().toStdString();
+    };
+    exclui(2);
+
+    Empregado(3, QDate(2025, 1, 2), 2200, QDate(2025, 1, 2));
+    HoraExtra(3, QStringLiteral("15/12/2026"));
+    Salario(3, 2026, 11);
+    Decimo(3, 2026, 11, true);
+    Decimo(3, 2026, 12, false);
+    Salario(3, 2026, 12);
+    ASSERT_EQ(DiferencasDezembro(3).size(), 2) << Texto().toStdString();
+    EXPECT_TRUE(DiferencasDezembro(3).first().startsWith(
+        QStringLiteral("Diferença Média Horas Extras Diurnas (0,67 horas) ")))
+        << Texto().toStdString();
+    exclui(3);
 }
 
 // A 13th salary's difference is a 13th salary. R$ 1.830,00 from 02/02/2026,
