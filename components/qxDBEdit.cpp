@@ -265,8 +265,12 @@ bool TqxDBEdit::WriteText(const QString &texto)
         try {
             valor = ValorDoTexto(tipo, texto);
         } catch (const EKelvaran &) {
-            // a number that does not read is said as every box says a value
-            // it refuses, by the box's caption
+            // a number, date or time that does not read is said naming the
+            // box by its caption
+            if (tipo == TqxTipoCampo::Data || tipo == TqxTipoCampo::DataHora)
+                throw EKelvaran(MensagemDataInvalida(texto, Legenda()));
+            if (tipo == TqxTipoCampo::Hora)
+                throw EKelvaran(MensagemHoraInvalida(texto, Legenda()));
             if (tipo != TqxTipoCampo::Inteiro && tipo != TqxTipoCampo::Float)
                 throw;
             throw EKelvaran(QStringLiteral("O campo \"%1\" não contém valor válido!").arg(Legenda()));

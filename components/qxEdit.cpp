@@ -357,7 +357,7 @@ bool TqxEdit::ValidateDate()
     FValueDate = QDate();
     FValueFloat = 0;
     FValueInteger = 0;
-    FMensagem = MensagemDataInvalida(completa);
+    FMensagem = MensagemDataInvalida(completa, qxNomeDaCaixa(this));
     if (!FAdiaMensagem)
         qxMostraMensagem(FMensagem);
     return false;
@@ -377,7 +377,7 @@ bool TqxEdit::ValidateTime()
     }
     FValueTime = QTime();
     FValueFloat = 0;
-    FMensagem = MensagemHoraInvalida(completa);
+    FMensagem = MensagemHoraInvalida(completa, qxNomeDaCaixa(this));
     if (!FAdiaMensagem)
         qxMostraMensagem(FMensagem);
     return false;

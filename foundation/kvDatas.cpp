@@ -148,6 +148,20 @@ QString MensagemHoraInvalida(const QString &texto)
     return QStringLiteral("\"%1\" não é uma hora válida!").arg(texto.trimmed());
 }
 
+QString MensagemDataInvalida(const QString &texto, const QString &campo)
+{
+    if (campo.trimmed().isEmpty())
+        return MensagemDataInvalida(texto);
+    return QStringLiteral("O campo \"%1\" não aceita \"%2\": não é uma data válida!").arg(campo.trimmed(), texto.trimmed());
+}
+
+QString MensagemHoraInvalida(const QString &texto, const QString &campo)
+{
+    if (campo.trimmed().isEmpty())
+        return MensagemHoraInvalida(texto);
+    return QStringLiteral("O campo \"%1\" não aceita \"%2\": não é uma hora válida!").arg(campo.trimmed(), texto.trimmed());
+}
+
 QDate LeDataObrigatoria(const QString &texto)
 {
     const QDate d = LeData(texto);

@@ -32,6 +32,11 @@ QString DataTexto(const QDate &data);
 // and in every rule: "\"31/02/2024\" não é uma data válida!".
 QString MensagemDataInvalida(const QString &texto);
 QString MensagemHoraInvalida(const QString &texto);
+// The same told of the box `campo` the text was typed into (its caption):
+// "O campo \"Data Admissão\" não aceita \"31/02/2024\": não é uma data
+// válida!". Without a caption, the message above.
+QString MensagemDataInvalida(const QString &texto, const QString &campo);
+QString MensagemHoraInvalida(const QString &texto, const QString &campo);
 // LeData of a text that must hold a date: one that does not read raises
 // EKelvaran with MensagemDataInvalida.
 QDate LeDataObrigatoria(const QString &texto);

@@ -3,6 +3,7 @@
 #include "foundation/kvNumeros.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -302,11 +303,39 @@ bool ValidaCPF(const QString &texto)
         return true;
     if (d.size() < 11)
         return false;
+    if (d.count(d.at(0)) == d.size())
+        return false;
     static const int pesos1[9] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
     static const int pesos2[10] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
     if (digitoVerificador(d, pesos1, 9) != d.at(9).digitValue())
         return false;
     return digitoVerificador(d, pesos2, 10) == d.at(10).digitValue();
+}
+
+bool ValidaPIS(const QString &texto)
+{
+    const QString d = digitos(texto);
+    if (texto.trimmed().isEmpty() || d.isEmpty())
+        return true;
+    if (d.size() != 11)
+        return false;
+    static const int pesos[10] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    int soma = 0;
+    for (int i = 0; i < 10; ++i)
+        soma += d.at(i).digitValue() * pesos[i];
+    int dv = 11 - soma % 11;
+    if (dv >= 10)
+        dv = 0;
+    return dv == d.at(10).digitValue();
+}
+
+bool ValidaEmail(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return true;
+    static const QRegularExpression forma(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
+    return forma.match(t).hasMatch();
 }
 
 bool ValidaCNPJ(const QString &texto)

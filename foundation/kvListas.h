@@ -63,8 +63,16 @@ inline QString FormataPIS(const QString &texto)
 
 // ---- check digits ------------------------------------------------------------------------
 // A blank text, or one without any digit (an empty masked field), passes.
+// A CPF of one digit repeated ("111.111.111-11") is refused, as the Receita
+// Federal refuses it, though its check digits add up.
 bool ValidaCPF(const QString &texto);
 bool ValidaCNPJ(const QString &texto);
+// PIS, PASEP, NIS and NIT share one number of 11 digits and its check digit
+// (weights 3 2 9 8 7 6 5 4 3 2, modulo 11; 10 and 11 give 0).
+bool ValidaPIS(const QString &texto);
+// The shape of an e-mail address: one "@" with a name before it and a domain
+// of at least two parts after it, no blank inside. A blank text passes.
+bool ValidaEmail(const QString &texto);
 
 // ---- name texts ----------------------------------------------------------------------------
 // The trimmed text with accented letters replaced by plain ones: "Ação Médica"

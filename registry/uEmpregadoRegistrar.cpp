@@ -10,6 +10,7 @@
 #include "components/qxComum.h"
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
+#include "data/kvConsulta.h"
 #include "data/kvEditBuffer.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -107,6 +108,32 @@ QString nomeRegistrado(TfdmKelvaran &dm, const QString &tabela, const QString &c
     bool ok = false;
     const int n = id.trimmed().toInt(&ok);
     return ok ? PegaCampo(dm.GetTableValue(tabela, chave, {n}, QStringLiteral("Nome")), 1, QLatin1Char(';')) : QString();
+}
+
+// Another employee of employer `codigo` registered with the CPF `cpf`
+// (compared by its digits, whatever the separators stored): "2 (Maria da
+// Silva)", or empty when none is. `matricula`: the employee being saved.
+QString EmpregadoComCPF(TfdmKelvaran &dm, const QString &codigo, const QString &cpf, int matricula)
+{
+    const auto digitos = [](const QString &t) {
+        QString r;
+        for (const QChar c : t)
+            if (c.isDigit())
+                r += c;
+        return r;
+    };
+    const QString procurado = digitos(cpf);
+    bool ok = false;
+    const int empregador = codigo.trimmed().toInt(&ok);
+    if (procurado.isEmpty() || !ok)
+        return QString();
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula, Nome, CPF from Empregad where Codigo = ? "
+                                                 "and Matricula <> ? order by Matricula"),
+                                  {empregador, matricula});
+    while (q.next())
+        if (digitos(q.value(2).toString()) == procurado)
+            return q.value(0).toString() + QStringLiteral(" (") + q.value(1).toString().trimmed() + QLatin1Char(')');
+    return QString();
 }
 
 // Halves to even, as the weekly-hours check rounds.
@@ -239,14 +266,14 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
     edAliqAlimentac = edit("edAliqAlimentac", "Aliq_Alimentac", 0);
     edAliqAlimentac->setReadOnly(true);
     edAliqMoradia = edit("edAliqMoradia", "Aliq_Moradia", 0);
-    edNIT = edit("edNIT", "NIT", 0);
+    edNIT = edit("edNIT", "NIT", -7);
     cbFuncao = combo("cbFuncao", "Funcao", 0, QStringLiteral("Função"), {});
     edDtFGTS = edit("edDtFGTS", "Dt_FGTS", 0);
     edDtFimContr = edit("edDtFimContr", "Dt_Fim_Contr", 0);
     edDtFimContr->setEnabled(false);
     edFotoTxt = botao("edFotoTxt", "Foto_txt", 0);
     edNomeMae = edit("edNomeMae", "Nome_Mae", 0);
-    edPISPASEP = edit("edPISPASEP", "PIS_PASEP", 0);
+    edPISPASEP = edit("edPISPASEP", "PIS_PASEP", -7);
     edCargaHorariaSemanal = edit("edCargaHorariaSemanal", "Carga_Horaria_Semanal", 0);
     edPrazoProrrogacao = edit("edPrazoProrrogacao", "Prazo_Prorrogacao", 0);
     edPrazoProrrogacao->setReadOnly(true);
@@ -659,6 +686,18 @@ bool TfEmpregadoRegistrar::btnSaveClick()
     if (RecuperaEmpregador(*prvDm, codigo, QStringLiteral("Nome")).isEmpty()) {
         MensagemFormatada(QStringLiteral("Empregador \"%s\" não registrado!"), {codigo});
         edCodigo->setFocus();
+        return false;
+    }
+    // a CPF another employee of the same employer holds is asked about,
+    // naming that employee: Não, the default, saves nothing
+    const QString outro = EmpregadoComCPF(*prvDm, codigo, ds->AsString(QStringLiteral("CPF")),
+                                          ds->AsInteger(QStringLiteral("Matricula")));
+    if (!outro.isEmpty() &&
+        !ConfirmaSimNao(QStringLiteral("O CPF ") + FormataCPF(ds->AsString(QStringLiteral("CPF"))) +
+                            QStringLiteral(" já está cadastrado para o empregado ") + outro +
+                            QStringLiteral(", do mesmo empregador. Salvar assim mesmo?"),
+                        QStringLiteral("No"))) {
+        edCPF->setFocus();
         return false;
     }
     // a country or municipality that is not in its list is refused whether

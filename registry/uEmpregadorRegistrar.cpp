@@ -68,6 +68,8 @@ TfEmpregadorRegistrar::TfEmpregadorRegistrar(QWidget *parent, TfdmKelvaran *dm) 
     edtCEP = dbEdit("edtCEP", QStringLiteral("CEP"));
     edtTelefone = dbEdit("edtTelefone", QStringLiteral("Telefone"));
     edtEmail = dbEdit("edtEmail", QStringLiteral("Email"));
+    // an address without "@" and a domain is refused on saving, naming the box
+    DefineTag(edtEmail, -8);
     edtDDD = dbEdit("edtDDD", QStringLiteral("DDD"));
     edtCEI = dbEdit("edtCEI", QStringLiteral("CEI"));
     edIdMunicipio = new TqxDBEditButton(pnlCadastre);

@@ -2,6 +2,7 @@
 #include "registry/uAuxilioDoenca.h"
 #include "registry/uOcorrenciasCalculo.h"
 
+#include "components/qxComum.h"
 #include "components/qxDBEdit.h"
 #include "data/kvEditBuffer.h"
 #include "data/udmKelvaran.h"
@@ -148,7 +149,7 @@ bool TfLicencaMaternidade::btnSaveClick()
     if (!confereEmpregada())
         return false;
     if (!ds->AsDate(QStringLiteral("Dt_Fim")).isValid())
-        throw EKelvaran(MensagemDataInvalida(edtDtFim->text()));
+        throw EKelvaran(MensagemDataInvalida(edtDtFim->text(), qxLegenda(edtDtFim)));
     anosMeses(ds);
     return GravaRegistro();
 }

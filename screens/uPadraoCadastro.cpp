@@ -575,6 +575,14 @@ bool TfPadraoCadastro::DataValidateControl(QWidget *AControl, QWidget *ATab)
             if (edit)
                 invalido = texto.isEmpty() ? obrigatorio : !ValidaCNPJ(texto);
             break;
+        case -7:
+            if (edit)
+                invalido = texto.isEmpty() ? obrigatorio : !ValidaPIS(texto);
+            break;
+        case -8:
+            if (edit)
+                invalido = texto.isEmpty() ? obrigatorio : !ValidaEmail(texto);
+            break;
         case -4:
         case -5:
         case -6:

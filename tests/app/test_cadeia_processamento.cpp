@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -540,13 +541,14 @@ TEST_F(CadeiaProcessamento, ListasComCodigoEscolhemPeloCodigo)
 
 // Every date box of the screens of the table, typed as the screen opens
 // (a register's after "Incluir", the others' with employee 1 chosen):
-// "01011899" is refused with the one message every date box gives, and the
-// box keeps the focus.
+// "01011899" is refused with the one message every date box gives, naming
+// the box, and the box keeps the focus.
 TEST_F(CadeiaProcessamento, CaixasDeDataRecusamAnoForaDoPrograma)
 {
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    const QString recusa = QStringLiteral("\"01/01/1899\" não é uma data válida!");
+    const QRegularExpression recusa(
+        QStringLiteral("^O campo \"[^\"]+\" não aceita \"01/01/1899\": não é uma data válida!$"));
     int caixas = 0;
     for (const TTelaComRegras &t : TelasComRegras()) {
         SCOPED_TRACE(t.classe);
@@ -557,7 +559,8 @@ TEST_F(CadeiaProcessamento, CaixasDeDataRecusamAnoForaDoPrograma)
             ++caixas;
             mensagens.clear();
             DigitaNaCaixa(data, QStringLiteral("01011899"));
-            EXPECT_EQ(mensagens, QStringList{recusa});
+            EXPECT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+            EXPECT_TRUE(recusa.match(mensagens.value(0)).hasMatch()) << mensagens.value(0).toStdString();
             EXPECT_EQ(QApplication::focusWidget(), data);
             // given up: the box emptied lets the focus go
             data->selectAll();

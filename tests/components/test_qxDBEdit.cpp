@@ -94,8 +94,10 @@ TEST(TqxDBEditTeste, DateFieldInInsertState)
             EXPECT_TRUE(t.mensagens.isEmpty());
             EXPECT_TRUE(t.depois->hasFocus());
         } else {
-            // told as every date box tells it
-            EXPECT_EQ(t.mensagens, QStringList{QStringLiteral("\"31/02/2024\" não é uma data válida!")});
+            // told as every date box tells it, naming the box (here by its
+            // field: it has no caption)
+            EXPECT_EQ(t.mensagens, QStringList{QStringLiteral(
+                                       "O campo \"Dt_Admissao\" não aceita \"31/02/2024\": não é uma data válida!")});
             EXPECT_TRUE(t.edit->hasFocus());
             EXPECT_EQ(t.edit->selectedText(), QStringLiteral("31/02/2024"));
         }
@@ -368,8 +370,10 @@ TEST(TqxDBEditTeste, DataRedigitadaComFocoEAnoForaDoPrograma)
         const char *mensagem;
     } casos[] = {
         {"outra data à esquerda", "01092026", "02082026", QDate(2026, 8, 2), nullptr},
-        {"ano antes de 1900", "", "01010920", QDate(2024, 1, 10), "\"01/01/0920\" não é uma data válida!"},
-        {"ano depois de 2099", "", "01012100", QDate(2024, 1, 10), "\"01/01/2100\" não é uma data válida!"},
+        {"ano antes de 1900", "", "01010920", QDate(2024, 1, 10),
+         "O campo \"Dt_Inicio\" não aceita \"01/01/0920\": não é uma data válida!"},
+        {"ano depois de 2099", "", "01012100", QDate(2024, 1, 10),
+         "O campo \"Dt_Inicio\" não aceita \"01/01/2100\": não é uma data válida!"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

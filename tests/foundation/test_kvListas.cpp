@@ -108,11 +108,47 @@ TEST(DigitosVerificadores, CPF)
     } casos[] = {
         {"123.456.789-09", true},  {"12345678909", true},      {"123.456.789-08", false}, {"123.456.789-19", false},
         {"   .   .   -  ", true},  {"", true},                 {"   ", true},            {"1234567890", false},
-        {"111.111.111-11", true},  {"111.111.111-12", false},  {"529.982.247-25", true},  {"52998224725999", true},
-        {"000.000.000-00", true},  {"abc", true},
+        {"111.111.111-12", false}, {"529.982.247-25", true},  {"52998224725999", true},
+        // one digit repeated: check digits that add up, a number the
+        // Receita refuses
+        {"111.111.111-11", false}, {"000.000.000-00", false}, {"99999999999", false},
+        {"abc", true},
     };
     for (const auto &c : casos)
         EXPECT_EQ(ValidaCPF(c.texto), c.valido) << c.texto;
+}
+
+// PIS/NIS: 120.5432.167-7 — 1x3 + 2x2 + 0x9 + 5x8 + 4x7 + 3x6 + 2x5 + 1x4 +
+// 6x3 + 7x2 = 139, 139 mod 11 = 7, 11 - 7 = 4: the check digit is 4.
+// 123.4567.890-0 — the sum 231 is a multiple of 11: 11 - 0 = 11 gives 0.
+TEST(DigitosVerificadores, PISENIS)
+{
+    const struct
+    {
+        const char *texto;
+        bool valido;
+    } casos[] = {
+        {"120.54321.67-4", true}, {"12054321674", true}, {"12054321675", false}, {"12345678900", true},
+        {"12345678901", false},   {"1205432167", false}, {"", true},            {"   .     .  - ", true},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(ValidaPIS(c.texto), c.valido) << c.texto;
+}
+
+TEST(FormaEmail, ArrobaEDominio)
+{
+    const struct
+    {
+        const char *texto;
+        bool valido;
+    } casos[] = {
+        {"maria@exemplo.com.br", true}, {" ana.souza@mail.com ", true}, {"", true},
+        {"maria.exemplo.com", false},   {"maria@exemplo", false},       {"@exemplo.com", false},
+        {"maria@@exemplo.com", false},  {"ma ria@exemplo.com", false},  {"maria@exemplo.", false},
+        {"maria@.com", false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(ValidaEmail(c.texto), c.valido) << c.texto;
 }
 
 TEST(DigitosVerificadores, CNPJ)

@@ -351,7 +351,8 @@ TEST_P(AlteracaoSalario, DataRedigitadaNaCaixaComFoco)
         EXPECT_EQ(tela.edDtAlteracao->text(), QString::fromLatin1(c.mostrada));
         EXPECT_EQ(historico(1), c.historico);
         if (c.historico.isEmpty()) {
-            EXPECT_EQ(mensagens, QStringList{QStringLiteral("\"%1\" não é uma data válida!").arg(c.lida)});
+            EXPECT_EQ(mensagens, QStringList{QStringLiteral("O campo \"Data da Alteração\" não aceita \"%1\": não é uma "
+                                                            "data válida!").arg(c.lida)});
             EXPECT_TRUE(tela.edDtAlteracao->hasFocus());
         } else {
             EXPECT_EQ(mensagens, QStringList{"Alterações concluídas!"});

@@ -346,7 +346,7 @@ TEST_P(CadastroEmpregado, DigitadoPeloTecladoNaOrdemDaTela)
         {"edCodigo", "1"},          {"edNome", "Maria da Silva"}, {"edDtNascimento", "20051980"},
         {"cbSexo", "Feminino"},     {"cbEstCivil", "Casada"},     {"cbRaca", "3 - Parda"},
         {"cbTpLogradouro", "R - Rua"}, {"edLogradouro", "Rua Augusta, 10"}, {"edCEP", "01310100"},
-        {"edIdMunicipio", "7"},     {"edCPF", "529.982.247-25"},  {"edNIT", "12345678901"},
+        {"edIdMunicipio", "7"},     {"edCPF", "529.982.247-25"},  {"edNIT", "12345678900"},
         {"edDtAdmissao", "01032024"}, {"edSalario", "1518"},      {"cbPrimeiroEmprego", "N"}};
     const QStringList visitados = kvtest::DigitaEmOrdem(tela->edCodigo, valores);
     ASSERT_GE(visitados.size(), 3);
@@ -355,14 +355,14 @@ TEST_P(CadastroEmpregado, DigitadoPeloTecladoNaOrdemDaTela)
         EXPECT_TRUE(visitados.contains(i.key())) << i.key().toStdString() << " fora da ordem de Tab";
     EXPECT_EQ(tela->edCPF->displayText(), "529.982.247-25");
     EXPECT_EQ(tela->edCEP->displayText(), "01310-100");
-    EXPECT_EQ(tela->edNIT->displayText(), "1.234.567.890-1");
+    EXPECT_EQ(tela->edNIT->displayText(), "1.234.567.890-0");
     ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
 
     TConsultaBanco q = dm().Executa("select CPF, CEP, NIT, Dt_Nascimento, Nome from Empregad where Matricula = 1");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "52998224725");
     EXPECT_EQ(q.value(1).toString(), "01310100");
-    EXPECT_EQ(q.value(2).toString(), "12345678901");
+    EXPECT_EQ(q.value(2).toString(), "12345678900");
     EXPECT_EQ(DataDeValor(q.value(3)), QDate(1980, 5, 20));
     EXPECT_EQ(q.value(4).toString(), "Maria da Silva");
 
@@ -552,6 +552,75 @@ TEST_P(CadastroEmpregado, DuasEstacoesAlteramOMesmoEmpregado)
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     EXPECT_EQ(gravado("Salario"), "1750");
     EXPECT_EQ(gravado("Telefone"), "1133334444");
+}
+
+// The registration data the law checks, typed through the boxes of a new
+// employee and saved with F5: a CPF of one digit repeated (check digits that
+// add up) is refused as the Receita refuses it, a PIS or NIT whose check
+// digit does not add up is refused, each naming its box; an impossible date
+// is refused on leaving its box, naming it; the CPF of another employee of
+// the same employer is asked about, naming that employee, and stored only on
+// "Sim". Each was accepted without a word.
+TEST_P(CadastroEmpregado, DadosDoCadastroConferidosComoALeiConfere)
+{
+    kvtest::Empregado(dm(), 1, 1, QDate(2020, 1, 6), 1500);
+    dm().ComandoExec("update Empregad set Nome = 'Maria da Silva', CPF = '52998224725' where Matricula = 1");
+    abre();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    auto digita = [](QLineEdit *caixa, const QString &texto) {
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Tab);
+    };
+    const QString repetido = QStringLiteral("O CPF 529.982.247-25 já está cadastrado para o empregado 1 (Maria da "
+                                            "Silva), do mesmo empregador. Salvar assim mesmo?");
+    const struct
+    {
+        const char *nome;
+        const char *digitado;
+        QString aoSair;   // said on leaving the box
+        QString aoSalvar; // said by F5
+        int resposta;
+        bool grava;
+    } casos[] = {
+        {"CPF de um dígito repetido", "111.111.111-11", QString(),
+         "O campo \"CPF\" não contém valor válido!", mrYes, false},
+        {"PIS-PASEP com dígito errado", "12345678901", QString(),
+         "O campo \"PIS-PASEP\" não contém valor válido!", mrYes, false},
+        {"NIT com dígito errado", "12345678901", QString(),
+         "O campo \"Núm. Identificação INSS\" não contém valor válido!", mrYes, false},
+        {"data impossível", "31022024",
+         "O campo \"Data Admissão\" não aceita \"31/02/2024\": não é uma data válida!", QString(), mrYes, false},
+        {"CPF de outro empregado, Não", "529.982.247-25", QString(), repetido, mrNo, false},
+        {"CPF de outro empregado, Sim", "529.982.247-25", QString(), repetido, mrYes, true},
+    };
+    QLineEdit *caixas[] = {tela->edCPF, tela->edPISPASEP, tela->edNIT, tela->edDtAdmissao, tela->edCPF, tela->edCPF};
+    int i = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QLineEdit *caixa = caixas[i++];
+        novoEmpregado("Joana Souza");
+        tela->DataSet()->SetFieldValue("CPF", "11144477735");
+        mensagens.clear();
+        resposta = c.resposta;
+        digita(caixa, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(mensagens, c.aoSair.isEmpty() ? QStringList() : QStringList{c.aoSair});
+        if (!c.aoSair.isEmpty()) {
+            EXPECT_EQ(QApplication::focusWidget(), caixa) << "the box keeps the focus";
+            tela->btnCancelClick();
+            continue;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        EXPECT_EQ(mensagens, QStringList{c.aoSalvar});
+        EXPECT_EQ(empregados(), c.grava ? 2 : 1);
+        if (!c.grava) {
+            EXPECT_TRUE(tela->btnSave->isEnabled()) << "still in editing";
+            tela->btnCancelClick();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CadastroEmpregado, ::testing::Values(TMotor::SQLite, TMotor::Firebird),

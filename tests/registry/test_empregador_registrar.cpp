@@ -303,4 +303,34 @@ TEST_P(EmpregadorRegistrar, UFSomenteUmaDasSiglas)
     EXPECT_EQ(dm().ComandoSelect("select Estado from Empregdr"), "SP");
 }
 
+// The employer's e-mail typed without "@" or without a domain is refused
+// by F5 naming its box, nothing stored; an address of that shape is saved
+// (any text was stored, and the documents mailed to it went nowhere).
+TEST_P(EmpregadorRegistrar, EmailSemArrobaOuDominioRecusado)
+{
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    const struct
+    {
+        const char *digitado;
+        bool grava;
+    } casos[] = {{"carlos.exemplo.com.br", false}, {"carlos@exemplo", false}, {"carlos@exemplo.com.br", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        inclui("Carlos Pereira", 1);
+        QTest::mouseClick(tela->edtEmail, Qt::LeftButton);
+        QTest::keyClicks(tela->edtEmail, QString::fromLatin1(c.digitado));
+        QTest::keyClick(tela->edtEmail, Qt::Key_Tab);
+        mensagens.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        EXPECT_EQ(mensagens, c.grava ? QStringList() : QStringList{"O campo \"Email\" não contém valor válido!"});
+        EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregdr"), c.grava ? "1" : "0");
+        if (!c.grava) {
+            EXPECT_EQ(QApplication::focusWidget(), tela->edtEmail);
+            tela->btnCancelClick();
+        }
+    }
+    EXPECT_EQ(dm().ComandoSelect("select Email from Empregdr"), "carlos@exemplo.com.br");
+}
+
 KV_INSTANCIA_DOIS_MOTORES(EmpregadorRegistrar);

@@ -130,7 +130,7 @@ const QList<TCadastroDigitado> &cadastros()
           {"edIdPaisNascimento", "105", "105"},
           {"edIdPaisNacionalidade", "105", "105"},
           {"edCTPS", "00000009;00005;DF", "00000009;00005;DF"},
-          {"edNIT", "12345678901", "1.234.567.890-1"},
+          {"edNIT", "12345678900", "1.234.567.890-0"},
           {"cbFuncao", "Cozinheira", "Cozinheira"},
           {"edDtAdmissao", "01032024", "01/03/2024"},
           {"edSalario", "1518", "1518"},

@@ -426,7 +426,8 @@ TEST_F(Janelas, DataEmissaoRecusadaFicaNoDialogo)
         QTest::mouseClick(fReportDate->btnOK, Qt::LeftButton);
     });
     EXPECT_EQ(DataEmissaoRelatorio(), std::optional<QString>(QStringLiteral("02/01/2025")));
-    EXPECT_EQ(vistas, QStringList{QStringLiteral("\"01/01/1899\" não é uma data válida!")});
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("O campo \"Data de Emissão\" não aceita \"01/01/1899\": não é uma "
+                                                 "data válida!")});
 }
 
 } // namespace
