@@ -193,6 +193,8 @@ void DefineCamposContracheque(TMemTable &t)
     // where the FGTS the payslip shows is collected, when not whole by the
     // DAE of its own month (vacation and 13th-salary payslips)
     t.AdicionaCampo(QStringLiteral("ObsFGTS"), T::Alpha, 200);
+    // a salary month waiting for its run ("Mês desatualizado: ...")
+    t.AdicionaCampo(QStringLiteral("Aviso"), T::Alpha, 250);
     t.AdicionaIndice(QStringLiteral("ix_matricula_item"), QStringLiteral("Matricula;Item"));
     t.CreateDataSet();
     t.SetIndexName(QStringLiteral("ix_matricula_item"));

@@ -90,6 +90,9 @@ TfHistDecimo::TfHistDecimo(QWidget *parent, TfdmKelvaran *dm)
     chkSegundaParcela->setObjectName(QStringLiteral("chkSegundaParcela"));
     p->addWidget(chkPrimeiraParcela);
     p->addWidget(chkSegundaParcela);
+    // the detail shows the instalment chosen, as its payslip paid it
+    connect(chkSegundaParcela, &QRadioButton::toggled, this,
+            [this] { ExecutaProtegido([this] { CarregaContracheque(); }); });
     chkMensagem->setParent(grpParcela);
     p->addWidget(chkMensagem);
     static_cast<QVBoxLayout *>(pnlDocumentos->layout())->insertWidget(0, grpParcela);
@@ -114,7 +117,8 @@ QList<TLinhaHistorico> TfHistDecimo::LinhasContracheque()
                                                    {edVrIR, v.IR}, {edVrLiquido, v.Liquido}};
     for (const auto &[caixa, valor] : caixas)
         caixa->setText(ValorLinhaHistorico(valor));
-    return ContrachequeHistDecimo(CamposContracheque(QStringLiteral("Pg_13Sal")));
+    return ContrachequeHistDecimo(CamposContracheque(QStringLiteral("Pg_13Sal")),
+                                  chkSegundaParcela->isChecked() ? 2 : 1);
 }
 
 QString TfHistDecimo::TituloContrachequeEscolhido() const

@@ -39,7 +39,7 @@ TValoresHistDecimo ValoresHistDecimo(const TCampoHistorico &campo)
     return r;
 }
 
-QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo)
+QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo, int parcela)
 {
     auto v = [&](const char *c) { return NumeroDeValor(campo(QString::fromLatin1(c))); };
     const double p1 = v("Vlr_Parcela_1"), p2 = v("Vlr_Parcela_2");
@@ -55,12 +55,12 @@ QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo)
         return TMontaLinhasHistorico::Sufixo(FormataN(v(qt), 5, 2).trimmed(), v(qt), QStringLiteral("hora"),
                                              QStringLiteral("horas"));
     };
-    if (p2 == 0) {
+    // each instalment as its payslip paid it: the first alone; the second
+    // credits the whole 13th salary and takes the first back
+    if (p2 == 0 || parcela != 2) {
         if (p1 != 0)
             linha([&] { m.CreditoSemIncidencia(t(100), p1); });
     } else if (p2 > 0) {
-        if (p1 != 0)
-            linha([&] { m.CreditoLetras(t(100), p1, QStringLiteral("NNN")); });
         linha([&] { m.Credito(t(101), p2, QStringLiteral("eSocial1810")); });
         auto credito = [&](int item, const char *c, const char *codigo, const char *qt = nullptr) {
             linha([&] {

@@ -15,8 +15,11 @@ struct TValoresHistDecimo
 };
 TValoresHistDecimo ValoresHistDecimo(const TCampoHistorico &campo);
 
-// The payslip lines of the row, totals last.
-QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo);
+// The payslip lines of the instalment `parcela` of the row, totals last, as
+// its payslip paid it: the first instalment alone (also while the second is
+// not paid); the second with the whole 13th salary, its averages and
+// deductions, and the first instalment taken back as a debit.
+QList<TLinhaHistorico> ContrachequeHistDecimo(const TCampoHistorico &campo, int parcela);
 
 // Deletes the year's payment (both instalments) with its GPS row (reference
 // 3 of December of the year, in whatever month it is collected), its

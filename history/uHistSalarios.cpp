@@ -4,10 +4,12 @@
 #include "data/kvEditBuffer.h"
 #include "data/udmKelvaran.h"
 #include "reports/udmRave.h"
+#include "rules/uRegrasRecolhimento.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 
 TfHistSalarios *fHistSalarios = nullptr;
@@ -77,6 +79,12 @@ TfHistSalarios::TfHistSalarios(QWidget *parent, TfdmKelvaran *dm)
     edtAliqINSSEmp = CaixaDetalhe("edtAliqINSSEmp", "Aliq_INSS_Emp", QStringLiteral("INSS Empregado (%)"), 2, 1);
     edtVlrINSSPat = CaixaValor("edtVlrINSSPat", "Vlr_INSS_Pat", QStringLiteral("INSS Empregador (R$)"), 2, 2);
     GradeDetalhe->setColumnStretch(0, 2);
+    lblDesatualizado = new QLabel(pnlCadastre);
+    lblDesatualizado->setObjectName(QStringLiteral("lblDesatualizado"));
+    lblDesatualizado->setWordWrap(true);
+    lblDesatualizado->setStyleSheet(QStringLiteral("color: #B00000; font-weight: bold;"));
+    lblDesatualizado->hide();
+    GradeDetalhe->addWidget(lblDesatualizado, 4, 0, 1, 6);
 
     chkContrachequeGeral = Documento("chkContrachequeGeral", QStringLiteral("Contracheque Geral"), true);
     chkContrachequeRecibo = Documento("chkContrachequeRecibo", QStringLiteral("Contracheque/Recibo"));
@@ -117,6 +125,11 @@ QList<TLinhaHistorico> TfHistSalarios::LinhasContracheque()
 {
     CarregaCreditosDebitos();
     CalculaDiferencasMedias();
+    const QString aviso = AvisoMesDesatualizado(dm(), CampoTexto(QStringLiteral("Matricula")).toInt(),
+                                                CampoTexto(QStringLiteral("Ano")).toInt(),
+                                                CampoTexto(QStringLiteral("Mes")).toInt());
+    lblDesatualizado->setText(aviso);
+    lblDesatualizado->setVisible(!aviso.isEmpty());
     return ContrachequeHistSalario(dm(), CampoTexto(QStringLiteral("Matricula")), CampoTexto(QStringLiteral("Ano")),
                                    CampoTexto(QStringLiteral("Mes")));
 }

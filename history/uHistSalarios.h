@@ -7,6 +7,8 @@
 #include "history/uHistSalariosDados.h"
 #include "history/uHistoricoPadrao.h"
 
+class QLabel;
+
 class TfHistSalarios : public TfHistoricoPadrao
 {
     Q_OBJECT
@@ -15,6 +17,8 @@ public:
     ~TfHistSalarios() override;
 
     TqxDBEdit *edtNome, *edtMatricula, *edtAno, *edtMes, *edtAliqINSSPat, *edtAliqINSSEmp, *edtVlrINSSPat;
+    // a month waiting for its run: the lines below are the stored payment
+    QLabel *lblDesatualizado;
     QRadioButton *chkContrachequeGeral, *chkContrachequeRecibo, *chkReciboValeTransporte, *chkEspelhoDAE;
     QCheckBox *chkSemPolegar;
 

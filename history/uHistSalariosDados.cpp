@@ -128,7 +128,10 @@ QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &
 
     const TMovimentosHistSalario mov = CarregaCreditosDebitosSalario(dm, Matricula, Ano, Mes);
     const TDiferencasHistSalario dif = CalculaDiferencasMediasSalario(dm, Matricula, Ano, Mes);
-    const TRegArrayHoraExtra he = RecuperaRegArrayHoraExtra(dm, Matricula, Ano, Mes);
+    const TRegArrayHoraExtra he = HorasExtrasDoPagamento(
+        dm, Matricula, Ano, Mes,
+        {v("Qt_Hora_Extra_Diurna"), v("Hora_Extra_Diurna"), v("DSR_Hora_Extra_Diurna"), v("Qt_Hora_Extra_Noturna"),
+         v("Hora_Extra_Noturna"), v("DSR_Hora_Extra_Noturna")});
     const int dias = PegaCampo(VerificaFerias(dm, Matricula, d1, d2), 1, QLatin1Char(';')).toInt();
     double inssFerias = 0, salarioFerias = 0, adicionalFerias = 0;
     if (dias > 0) {

@@ -31,6 +31,8 @@ struct TParte
     QString SalarioBase, BaseINSS, BaseFGTS, FGTSMes, BaseIRRF, ValeTransporte, RotuloValeTransporte;
     // where the FGTS shown is collected, when not whole by the month's DAE
     QString ObsFGTS;
+    // a month waiting for its run: what the payslip shows is the stored payment
+    QString Aviso;
     QString Mensagem, Conta;
     std::vector<QStringList> Linhas; // description, credit, debit
 };
@@ -146,10 +148,22 @@ void Bases(TComposicao &c, const TParte &p)
         c.Paragrafo(p.ObsFGTS, TFonte{7, false, true});
 }
 
+// A month waiting for its run, under the title.
+void Aviso(TComposicao &c, const TParte &p)
+{
+    if (p.Aviso.isEmpty())
+        return;
+    c.Espaco(1);
+    c.Paragrafo(p.Aviso, TFonte{8, true});
+    c.Espaco(1);
+}
+
 // Height of the receipt part, so it moves whole to the next page.
 double AlturaRecibo(const TContracheque &cc)
 {
     double h = 6.5 + 16 + 15 + 22;
+    if (!cc.Recb.Aviso.isEmpty())
+        h += 14;
     if (cc.LinhasNoRecibo)
         h += (AlturaLinha(TFonte{7}) + 0.7) * double(std::max<size_t>(20, cc.Recb.Linhas.size()) + 1);
     return h;
@@ -196,6 +210,7 @@ void Desenha(TDocumento &documento, const TContracheque &cc)
 
     // statement part
     Titulo(c, cc.Demo.Titulo);
+    Aviso(c, cc.Demo);
     Identificacao(c, cc.Demo);
     Linhas(c, cc.Demo.Linhas, cc.LinhasNoRecibo ? 20 : 10, cc.LinhasNoRecibo);
     Totais(c, cc, cc.Demo);
@@ -216,6 +231,7 @@ void Desenha(TDocumento &documento, const TContracheque &cc)
         c.Espaco(2);
     }
     Titulo(c, cc.Recb.Titulo);
+    Aviso(c, cc.Recb);
     Identificacao(c, cc.Recb);
     if (cc.LinhasNoRecibo)
         Linhas(c, cc.Recb.Linhas, 20, true);
@@ -269,6 +285,7 @@ void LayoutGeral(TfdmRave &m, TDocumento &documento)
         p.FGTSMes = Valor(t.AsFloat(QStringLiteral("FGTSMes")));
         p.BaseIRRF = Valor(t.AsFloat(QStringLiteral("BaseIRRF")));
         p.ObsFGTS = t.AsString(QStringLiteral("ObsFGTS")).trimmed();
+        p.Aviso = t.AsString(QStringLiteral("Aviso")).trimmed();
         const int qtVale = t.AsInteger(QStringLiteral("QtValeTransporte"));
         if (qtVale != 0 || t.AsFloat(QStringLiteral("VrValeTransporte")) != 0) {
             p.ValeTransporte = Valor(t.AsFloat(QStringLiteral("VrValeTransporte")));
@@ -325,6 +342,7 @@ void LayoutRecibo(TfdmRave &m, TDocumento &documento)
         p.FGTSMes = v("FGTSMes");
         p.BaseIRRF = v("BaseCalculoIRRF");
         p.ObsFGTS = v("ObsFGTS");
+        p.Aviso = v("Aviso");
         p.ValeTransporte = v("ValeTransporte");
         p.RotuloValeTransporte = v("QtValeTransporte");
         p.Mensagem = v("Mensagem");

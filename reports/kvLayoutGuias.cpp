@@ -403,12 +403,16 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
     t.Fonte = TFonte{6.5};
     t.FonteCabecalho = TFonte{6, true};
     t.PreenchimentoH = 0.9;
+    // a month waiting for its run is marked, its lines being the stored payments
+    const QStringList desatualizados = p("pMesesDesatualizados").split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (TMemTable *ds = m.cdsExtratoAnual.get())
         for (ds->First(); !ds->Eof(); ds->Next()) {
             auto v = [&](const char *campo) { return ds->AsFloat(QLatin1String(campo)); };
             auto valor = [&](double x) { return x == 0 ? QString() : Valor(x); };
+            const int mes = ds->AsInteger(QStringLiteral("Mes"));
             t.Linhas.push_back(
-                {MesAno(ds->AsInteger(QStringLiteral("Mes")), ds->AsInteger(QStringLiteral("Ano"))),
+                {MesAno(mes, ds->AsInteger(QStringLiteral("Ano"))) +
+                     (desatualizados.contains(QString::number(mes)) ? QStringLiteral("*") : QString()),
                  ds->AsString(QStringLiteral("Origem")), Valor(v("Salario")), valor(v("Bonificacoes")),
                  valor(v("HE_Diurna") + v("DSR_HE_Diurna") + v("HE_Noturna") + v("DSR_HE_Noturna")),
                  valor(v("Vr_Ad_Noturno")), valor(v("Vr_Salario_Familia")), valor(v("Rep_INSS")),
@@ -421,6 +425,14 @@ void LayoutExtratoAnual(TfdmRave &m, TDocumento &documento)
                     TFonte{8.5, false, true});
     else
         c.Tabela(t);
+    if (!desatualizados.isEmpty()) {
+        c.Espaco(1.5);
+        c.Paragrafo(QStringLiteral("* Mês desatualizado: um registro usado no processamento do mês foi incluído, "
+                                   "alterado ou excluído depois dele; as linhas e os totais trazem o pagamento "
+                                   "gravado. Processe novamente %1 e emita de novo este extrato.")
+                        .arg(p("pExtratoReprocessar")),
+                    TFonte{8, true});
+    }
     c.Espaco(3);
     c.Garante(40);
     kvlayout::Secao(c, QStringLiteral("Totais do Ano"));

@@ -461,7 +461,7 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
             "pDemoSalarioContribuicaoINSS", "pDemoBaseCalculoFGTS", "pDemoFGTSMes", "pDemoBaseCalculoIRRF",
             "pDemoDependentesIR", "pDemoValeTransporte", "pDemoMensagem", "pDemoConta", "pRecbTitulo",
             "pRecbQtValeTransporte", "pRecbValeTransporte", "pDemoDataPagamento", "pRecbDataPagamento",
-            "pDemoObsFGTS"};
+            "pDemoObsFGTS", "pDemoAviso", "pRecbAviso"};
         for (const char *p : cabecalho)
             SetParam(QLatin1String(p), QString());
         for (int n = 1; n <= 20; ++n)
@@ -500,6 +500,7 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
                 SetParam(QStringLiteral("pDemoBaseCalculoFGTS"), Valor(t.AsFloat(QStringLiteral("BaseFGTS"))));
                 SetParam(QStringLiteral("pDemoFGTSMes"), Valor(t.AsFloat(QStringLiteral("FGTSMes"))));
                 SetParam(QStringLiteral("pDemoObsFGTS"), t.AsString(QStringLiteral("ObsFGTS")).trimmed());
+                dois("Aviso", t.AsString(QStringLiteral("Aviso")).trimmed());
                 SetParam(QStringLiteral("pDemoBaseCalculoIRRF"), Valor(t.AsFloat(QStringLiteral("BaseIRRF"))));
                 SetParam(QStringLiteral("pDemoDependentesIR"), QString::number(t.AsInteger(QStringLiteral("DependentesIR"))));
                 if (salario) {

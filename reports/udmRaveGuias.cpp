@@ -24,6 +24,7 @@
 #include "rules/uRegrasGPS.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasIRRF.h"
+#include "rules/uRegrasRecolhimento.h"
 
 #include <QSqlField>
 
@@ -587,6 +588,17 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     SetParam(QStringLiteral("pIRRFDecimo"), N10(ValorImpresso(irrfDecimo)));
     SetParam(QStringLiteral("pRendimentosIsentos"), N10(ValorImpresso(isentos)));
     SetParam(QStringLiteral("pDependentesIR"), DependentesIR(dm, matricula, ano));
+    // the months waiting for a run: their lines are the payments as stored
+    {
+        QStringList meses, rotinas;
+        for (int mes = 1; mes <= 12; ++mes)
+            if (const TReprocessar r = ReprocessarMes(dm, matricula, ano, mes); r != TReprocessar::Nenhum) {
+                meses << QString::number(mes);
+                rotinas << TextoReprocessar(r, ano, mes);
+            }
+        SetParam(QStringLiteral("pMesesDesatualizados"), meses.join(QLatin1Char(',')));
+        SetParam(QStringLiteral("pExtratoReprocessar"), rotinas.join(QStringLiteral("; ")));
+    }
     SetParam(QStringLiteral("pEmpregador"), empregador);
     SetParam(QStringLiteral("pCpf"), TextoCPF(cpf));
     SetParam(QStringLiteral("pEmpregado"), empregado);

@@ -13,6 +13,7 @@
 #include "rules/uRegrasGuias.h"
 #include "rules/uRegrasHoraExtra.h"
 #include "rules/uRegrasINSS.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 #include <QLocale>
@@ -188,6 +189,7 @@ TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, c
                                                 "    and Mes       = ?"),
                                  {matricula, ano, mes});
         if (q.next()) {
+            m.Aviso = AvisoMesDesatualizado(dm, matricula, ano, mes);
             m.BaseINSS = Numero(q, "Base_INSS");
             // the stored base already holds the maternity pay of the month
             m.BaseFGTS = Numero(q, "Base_FGTS");
@@ -215,7 +217,11 @@ TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, c
             if (Numero(q, "Rep_INSS_Ferias") > 0)
                 linhaCredito(t(103), Numero(q, "Rep_INSS_Ferias"), P::ReposicaoINSS, false);
 
-            const TRegArrayHoraExtra he = RecuperaRegArrayHoraExtra(dm, AMatricula, AAno, AMes);
+            const TRegArrayHoraExtra he = HorasExtrasDoPagamento(
+                dm, AMatricula, AAno, AMes,
+                {Numero(q, "Qt_Hora_Extra_Diurna"), Numero(q, "Hora_Extra_Diurna"), Numero(q, "DSR_Hora_Extra_Diurna"),
+                 Numero(q, "Qt_Hora_Extra_Noturna"), Numero(q, "Hora_Extra_Noturna"),
+                 Numero(q, "DSR_Hora_Extra_Noturna")});
             for (int k = TVetorHoraExtra<double>::Primeiro; k <= TVetorHoraExtra<double>::Ultimo; ++k) {
                 int itemHoras = 0, itemDSR = 0;
                 if (he.Periodo[k] == QLatin1String("D")) {
@@ -634,6 +640,7 @@ void TContrachequeMontado::Escreve(TMemTable &t) const
         if (DtPagamento.isValid())
             t.SetFieldValue(QStringLiteral("DtPagamento"), DtPagamento);
         t.SetFieldValue(QStringLiteral("ObsFGTS"), ObsFGTS);
+        t.SetFieldValue(QStringLiteral("Aviso"), Aviso);
         t.SetFieldValue(QStringLiteral("Descricao"), l.Descricao);
         t.SetFieldValue(QStringLiteral("Credito"), l.Credito);
         t.SetFieldValue(QStringLiteral("Debito"), l.Debito);

@@ -70,6 +70,9 @@ struct TContrachequeMontado
     bool ComDiasSalario = false;
     int QtDiasSalario = 0;
     QDate DtPagamento;
+    // a month waiting for its run: the payment shown is the stored one, and
+    // the payslip says so ("Mês desatualizado: ...")
+    QString Aviso;
     std::vector<TLinhaContracheque> Linhas;
     double Creditos = 0, Debitos = 0, Liquido = 0;
     // the lines' amounts as printed, added up into the three totals

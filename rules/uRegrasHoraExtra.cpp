@@ -363,6 +363,50 @@ TRegArrayHoraExtra RecuperaRegArrayHoraExtra(TfdmKelvaran &dm, const QString &AM
     return r;
 }
 
+TRegArrayHoraExtra HorasExtrasDoPagamento(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,
+                                          const QString &AMesRef, const THorasExtrasPagas &pago)
+{
+    const TRegArrayHoraExtra linhas = RecuperaRegArrayHoraExtra(dm, AMatricula, AAnoRef, AMesRef);
+    struct TPeriodo
+    {
+        const char *nome;
+        double qt, vr, dsr;
+        double somaVr = 0, somaDsr = 0, percentual = 0;
+        bool achou = false;
+    };
+    TPeriodo periodos[] = {{"D", pago.QtDiurna, pago.VrDiurna, pago.DSRDiurna},
+                           {"N", pago.QtNoturna, pago.VrNoturna, pago.DSRNoturna}};
+    for (int k = TVetorHoraExtra<double>::Primeiro; k <= TVetorHoraExtra<double>::Ultimo; ++k)
+        for (TPeriodo &p : periodos)
+            if (linhas.Periodo[k] == QLatin1String(p.nome)) {
+                p.somaVr += linhas.VrHoras[k];
+                p.somaDsr += linhas.VrDSR[k];
+                if (!p.achou)
+                    p.percentual = linhas.Percentual[k];
+                p.achou = true;
+            }
+    bool iguais = true;
+    for (const TPeriodo &p : periodos)
+        iguais = iguais && Arredonda(p.somaVr, 2) == Arredonda(p.vr, 2) && Arredonda(p.somaDsr, 2) == Arredonda(p.dsr, 2);
+    if (iguais)
+        return linhas;
+    TRegArrayHoraExtra r;
+    int k = TVetorHoraExtra<double>::Primeiro;
+    for (const TPeriodo &p : periodos) {
+        if (p.vr == 0 && p.dsr == 0)
+            continue;
+        r.Periodo[k] = QLatin1String(p.nome);
+        r.QtHoras[k] = p.qt;
+        r.VrHoras[k] = p.vr;
+        r.VrDSR[k] = p.dsr;
+        // without rows left, the rate of the period's hours as a register gives it
+        r.Percentual[k] = p.achou ? p.percentual : (*p.nome == 'D' ? 50 : PercentualHoraExtraAplicado(
+                                                                               QStringLiteral("N"), 50, 20));
+        ++k;
+    }
+    return r;
+}
+
 TMediasHorasExtras CalculaHorasExtrasPeriodo(TfdmKelvaran &dm, const QString &Matricula, const QString &DtIni,
                                              const QString &DtFim, const QString &Divisor, double SalarioHora,
                                              const QString &DataRef)

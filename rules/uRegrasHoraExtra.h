@@ -93,6 +93,21 @@ double PercentualHoraExtraAplicado(const QString &Periodo, double PcAdicional, d
 TRegArrayHoraExtra RecuperaRegArrayHoraExtra(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,
                                              const QString &AMesRef);
 
+// The overtime sums a stored payment holds (Pagm_Sal): hours, value and
+// reflection of the day and of the night period.
+struct THorasExtrasPagas
+{
+    double QtDiurna = 0, VrDiurna = 0, DSRDiurna = 0, QtNoturna = 0, VrNoturna = 0, DSRNoturna = 0;
+};
+// The month's overtime as its stored payment paid it, one entry per group as
+// RecuperaRegArrayHoraExtra gives it, while the register's rows add up to
+// what the payment holds. When they no longer do (a row typed, changed or
+// priced again after the run, the month waiting for it), one entry per
+// period with the stored hours, value and reflection, at the rate of the
+// period's first group: what was paid, never what the rows say now.
+TRegArrayHoraExtra HorasExtrasDoPagamento(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,
+                                          const QString &AMesRef, const THorasExtrasPagas &pago);
+
 // ---- averages over a period -----------------------------------------------------
 
 // Day hours, day value, day DSR, night hours, night value, night DSR.

@@ -665,3 +665,13 @@ TFGTSMes FGTSDoMes(TfdmKelvaran &dm, int matricula, int ano, int mes)
     f.Deposito = Arredonda(m.FGTS() + r.FGTSMesAnterior + r.FGTSMes + r.FGTSDecimo, 2);
     return f;
 }
+
+QString AvisoMesDesatualizado(TfdmKelvaran &dm, int matricula, int ano, int mes)
+{
+    const TReprocessar r = ReprocessarMes(dm, matricula, ano, mes);
+    if (r == TReprocessar::Nenhum)
+        return QString();
+    return QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi incluído, alterado "
+                          "ou excluído depois dele. Aqui está o pagamento gravado; processe novamente %1.")
+        .arg(TextoReprocessar(r, ano, mes));
+}

@@ -132,6 +132,12 @@ QList<TMesReprocessar> MarcaReprocessamento(TfdmKelvaran &dm, int matricula, con
 // total until then (TextoMesDesatualizado).
 QStringList AvisosReprocessamento(const QList<TMesReprocessar> &meses,
                                   const QString &causa = QStringLiteral("com o registro excluído"));
+// What a document showing the stored payment of a month waiting for its run
+// says of it ("" when the month waits for none): "Mês desatualizado: um
+// registro usado no processamento deste mês foi incluído, alterado ou
+// excluído depois dele. Aqui está o pagamento gravado; processe novamente o
+// salário de abril/2024."
+QString AvisoMesDesatualizado(TfdmKelvaran &dm, int matricula, int ano, int mes);
 // " Até lá, o espelho do DAE e o Resumo da Folha de abril/2024 dizem que o
 // mês está desatualizado, sem total."
 QString TextoMesDesatualizado(int ano, int mes);

@@ -345,8 +345,7 @@ int TApuracaoHoraExtra::LancaHorasExtras()
                                    "Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR) values (?, ?, null, "
                                    "'Sem justificativa', 'N', ?, ?, ?, 'N')"),
                     {matricula, UltimoDia(), UltimoDia(), Arredonda(atraso * 60, 2), atraso});
-                dm().RegistroGravado(QStringLiteral("Reg_Falt"), TRegistroGravado::TOperacao::Inclusao, matricula,
-                                     UltimoDia());
+                AtrasoGravado(false);
             } catch (const std::exception &) {
                 RelancaComo(QStringLiteral("Erro ao lançar horas de atraso!"));
             }

@@ -71,8 +71,7 @@ bool TApuracaoHorasAtraso::LancaHorasAtraso()
                                         "Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR) values (?, ?, null, "
                                         "'Sem justificativa', 'N', ?, ?, ?, 'N')"),
                          {matricula, UltimoDia(), UltimoDia(), Arredonda(horas * 60, 2), horas});
-            dm().RegistroGravado(QStringLiteral("Reg_Falt"), TRegistroGravado::TOperacao::Inclusao, matricula,
-                                 UltimoDia());
+            AtrasoGravado(false);
         } catch (const std::exception &) {
             RelancaComo(QStringLiteral("Erro ao lançar horas de atraso!"));
         }

@@ -690,11 +690,20 @@ void TApuracaoPonto::ExcluiHorasAtraso()
                                         "and Motivo = 'Sem justificativa' and COALESCE(TRIM(Justificada),'') = ''"),
                          {Matricula.toInt(), UltimoDia()})
                 .numRowsAffected() > 0)
-            dm().RegistroGravado(QStringLiteral("Reg_Falt"), TRegistroGravado::TOperacao::Exclusao,
-                                 Matricula.toInt(), UltimoDia());
+            AtrasoGravado(true);
     } catch (const std::exception &) {
         RelancaComo(QStringLiteral("Erro ao excluir horas de atraso!"));
     }
+}
+
+void TApuracaoPonto::AtrasoGravado(bool excluido) const
+{
+    dm().RegistroGravado({QStringLiteral("Reg_Falt"),
+                          excluido ? TRegistroGravado::TOperacao::Exclusao : TRegistroGravado::TOperacao::Inclusao,
+                          {{QStringLiteral("matricula"), Matricula.toInt()},
+                           {QStringLiteral("data"), UltimoDia()},
+                           {QStringLiteral("qt_minutos"), 1}},
+                          {}});
 }
 
 bool TApuracaoPonto::FaltaNoUltimoDia() const

@@ -172,6 +172,9 @@ public:
     // unjustified partial absence "Sem justificativa" on the last day of the
     // month); a whole-day absence on that day stays.
     void ExcluiHorasAtraso();
+    // The month's lateness row (the last day's minutes) written or deleted:
+    // told to the runs that read it as lateness, not as an absence.
+    void AtrasoGravado(bool excluido) const;
     // A Reg_Falt row on the month's last day that a launch may not replace
     // (a whole-day absence, or any absence that is not a launched lateness).
     bool FaltaNoUltimoDia() const;

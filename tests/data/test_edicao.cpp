@@ -484,10 +484,12 @@ TEST(Contracheque, CamposEOrdemDoIndice)
 {
     TMemTable c("cdsContracheque");
     DefineCamposContracheque(c);
-    ASSERT_EQ(c.Campos().size(), 25u);
+    ASSERT_EQ(c.Campos().size(), 26u);
     EXPECT_EQ(c.Campos().front().nome, "Matricula");
-    // the last: where a vacation's or 13th salary's FGTS is collected
-    EXPECT_EQ(c.Campos().back().nome, "ObsFGTS");
+    // then where a vacation's or 13th salary's FGTS is collected, and last
+    // what a month waiting for its run says
+    EXPECT_EQ(c.Campos()[24].nome, "ObsFGTS");
+    EXPECT_EQ(c.Campos().back().nome, "Aviso");
     EXPECT_EQ(c.IndexName(), "ix_matricula_item");
     for (int item : {100, 2, 1, 101}) {
         c.Append();

@@ -215,7 +215,7 @@ TEST_P(HistFeriasDecimo, LinhaQueNaoSeLeParaOContracheque)
          TLinha{{"Dt_Ini_Ferias", QDate(2024, 7, 15)}, {"Salario_Ferias", 1000.0}, {"Adicional", 333.33},
                 {"Vlr_INSS_Emp", 150.0}, {"Imposto_Renda", 20.0}},
          "Imposto_Renda", 20},
-        {"décimo", ContrachequeHistDecimo,
+        {"décimo", [](const TCampoHistorico &c) { return ContrachequeHistDecimo(c, 2); },
          TLinha{{"Ano", 2024}, {"Mes_Parcela_2", 12}, {"Vlr_Parcela_1", 1000.0}, {"Vlr_Parcela_2", 2000.0},
                 {"Vlr_INSS_Emp", 220.0}, {"Imposto_Renda", 30.0}},
          "Imposto_Renda", 30},
@@ -279,13 +279,22 @@ TEST_P(HistFeriasDecimo, DecimoParcelasLinhasPlanilhaEExclusao)
     EXPECT_EQ(t->edVrParc1->text().trimmed(), "1.000,00");
     EXPECT_EQ(t->edVrParc2->text().trimmed(), "1.300,00");
     EXPECT_EQ(t->edVrLiquido->text().trimmed(), "2.100,00");
-    const int n = t->listContracheque->topLevelItemCount();
+    // the detail shows the instalment chosen as its payslip paid it: the
+    // first alone, then the second with the first taken back (1.000,00 +
+    // 2.000,00 + 300,00 + 50,00 in credits, 220,00 + 30,00 + 1.000,00 in
+    // debits: 1.100,00), the two nets adding up to the 2.100,00 paid
+    int n = t->listContracheque->topLevelItemCount();
     ASSERT_GE(n, 3);
-    EXPECT_EQ(t->listContracheque->topLevelItem(n - 1)->text(1).trimmed(), "2.100,00");
-    EXPECT_EQ(t->listContracheque->topLevelItem(0)->text(3), "N");
+    EXPECT_EQ(t->listContracheque->topLevelItem(0)->text(0), "Primeira Parcela");
+    EXPECT_EQ(t->listContracheque->topLevelItem(n - 1)->text(1).trimmed(), "1.000,00");
 
     // the DAE mirror of the second instalment
     t->chkSegundaParcela->setChecked(true);
+    n = t->listContracheque->topLevelItemCount();
+    ASSERT_GE(n, 3);
+    EXPECT_NE(t->listContracheque->topLevelItem(0)->text(0), "Primeira Parcela");
+    EXPECT_EQ(t->listContracheque->topLevelItem(n - 3)->text(1).trimmed(), "2.350,00");
+    EXPECT_EQ(t->listContracheque->topLevelItem(n - 1)->text(1).trimmed(), "1.100,00");
     t->chkEspelhoDAE->setChecked(true);
     QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
     ASSERT_EQ(previas.size(), 1) << mensagens.join("/").toStdString();

@@ -307,6 +307,158 @@ TEST_P(PagoComoGravado, RescisaoNomeiaOSalarioQueSubstitui)
     EXPECT_TRUE(mensagens.join('|').contains(t)) << mensagens.join('|').toStdString();
 }
 
+// "Históricos › Décimo Terceiro Salário › Detalhe" shows each instalment as
+// its payslip paid it. R$ 1.780,00 from 2025: the first instalment in
+// November (890,00), the second in December. "Parcela 1": the first
+// instalment alone; "Parcela 2": the whole 13th salary, its deductions and
+// the first instalment taken back, the totals and net of its payslip
+// (before: the first instalment credited beside the whole 13th salary,
+// "Total Créditos" 890,00 too high, whichever "Parcela" was chosen).
+TEST_P(PagoComoGravado, HistoricoDoDecimoMostraCadaParcelaComoPaga)
+{
+    resposta = mrYes;
+    Empregado(4, QDate(2025, 3, 4), 1780, QDate(2025, 3, 4));
+    Decimo(4, 2026, 11, true);
+    Decimo(4, 2026, 12, false);
+    const QString p1 = Valor(dm().ComandoSelectDbl("select Vlr_Parcela_1 from Pg_13Sal where Matricula = 4"));
+    ASSERT_EQ(p1, QStringLiteral("890,00"));
+    PDF(rave.ContrachequeGeralDecimo("4", "2026", "12", "", "", true, false, false, false, 2, 1));
+    const QStringList totais = Abaixo(QStringLiteral("Mensagem Total Créditos Total Débitos"));
+    const QString liquido = Abaixo(QStringLiteral("Valor Líquido")).value(0);
+    ASSERT_EQ(totais.value(0), QStringLiteral("1.780,00"));
+
+    TfHistDecimo tela(nullptr, &dm());
+    AbreDetalhe(tela, 4);
+    // "Parcela 1", as the screen opens
+    ASSERT_TRUE(tela.chkPrimeiraParcela->isChecked());
+    QList<QStringList> linhas = Detalhe(tela.listContracheque);
+    EXPECT_EQ(NoDetalhe(linhas, QStringLiteral("Primeira Parcela")), p1);
+    EXPECT_EQ(NoDetalhe(linhas, QStringLiteral("Décimo Terceiro Salário")), QString());
+    EXPECT_EQ(NoDetalhe(linhas, QStringLiteral("Total Créditos")), p1);
+    // "Parcela 2" clicked, on its text
+    QTest::mouseClick(tela.chkSegundaParcela, Qt::LeftButton, {},
+                      QPoint(10, tela.chkSegundaParcela->height() / 2));
+    ASSERT_TRUE(tela.chkSegundaParcela->isChecked());
+    linhas = Detalhe(tela.listContracheque);
+    EXPECT_EQ(NoDetalhe(linhas, QStringLiteral("Décimo Terceiro Salário")), QStringLiteral("1.780,00"));
+    EXPECT_EQ(NoDetalhe(linhas, QStringLiteral("Primeira Parcela Já Paga (Adiantamento)")), p1);
+    EXPECT_EQ(NoDetalhe(linhas, QStringLiteral("Total Créditos")), totais.value(0));
+    EXPECT_EQ(NoDetalhe(linhas, QStringLiteral("Total Débitos")), totais.value(1));
+    EXPECT_EQ(NoDetalhe(linhas, QStringLiteral("Valor Líquido")), liquido);
+    for (const QStringList &l : std::as_const(linhas))
+        EXPECT_FALSE(l.value(0) == QLatin1String("Primeira Parcela")) << l.join('|').toStdString();
+}
+
+// A month waiting for its run shows what it paid, and says so. R$ 2.600,00,
+// 8 hours of overtime on 15/10/2026, October processed (141,84 and its
+// reflection); then 8 more hours typed on 20/10/2026. Until October is
+// processed again: "Históricos › Salários › Detalhe" shows the overtime and
+// totals October paid, with "Mês desatualizado" above them; the payslip
+// printed from there says "Mês desatualizado" and prints the net paid; the
+// "Extrato Anual" marks October and says which run to process (before:
+// the detail and the reprint showed the new overtime and a net never paid,
+// the statement no mark).
+TEST_P(PagoComoGravado, MesDesatualizadoMostraOPagoEDizQueEsta)
+{
+    resposta = mrYes;
+    Empregado(5, QDate(2025, 1, 2), 2600, QDate(2025, 1, 2));
+    HoraExtra(5, QStringLiteral("15/10/2026"));
+    Salario(5, 2026, 10);
+    Contracheque(5, 2026, 10);
+    const QStringList totais = Abaixo(QStringLiteral("Mensagem Total Créditos Total Débitos"));
+    const QString liquido = Abaixo(QStringLiteral("Valor Líquido")).value(0);
+    const QString dsr = Pago("DSR_Hora_Extra_Diurna", 5, 2026, 10);
+    HoraExtra(5, QStringLiteral("20/10/2026"));
+    ASSERT_EQ(ReprocessarMes(dm(), 5, 2026, 10), TReprocessar::Salario);
+    const QString aviso = QStringLiteral("Mês desatualizado: um registro usado no processamento deste mês foi "
+                                         "incluído, alterado ou excluído depois dele. Aqui está o pagamento gravado; "
+                                         "processe novamente o salário de outubro/2026.");
+    {
+        TfHistSalarios tela(nullptr, &dm());
+        AbreDetalhe(tela, 5);
+        EXPECT_TRUE(tela.lblDesatualizado->isVisible());
+        EXPECT_EQ(tela.lblDesatualizado->text(), aviso);
+        const QList<QStringList> linhas = Detalhe(tela.listContracheque);
+        EXPECT_TRUE(NoDetalhe(linhas, QStringLiteral("Horas Extras")) == QStringLiteral("141,84") ||
+                    NoDetalhe(linhas, QStringLiteral("Hora Extra")) == QStringLiteral("141,84"));
+        EXPECT_EQ(NoDetalhe(linhas, QStringLiteral("Total Créditos")), totais.value(0));
+        EXPECT_EQ(NoDetalhe(linhas, QStringLiteral("Valor Líquido")), liquido);
+        bool dsrPago = false;
+        for (const QStringList &l : linhas)
+            dsrPago = dsrPago || l.value(1) == dsr;
+        EXPECT_TRUE(dsrPago) << dsr.toStdString();
+        // the payslip printed from the history
+        Impresso([&] { QTest::mouseClick(tela.btnImprimir, Qt::LeftButton); });
+    }
+    EXPECT_TRUE(NoPDF(aviso.left(40))) << Texto().toStdString();
+    EXPECT_EQ(Abaixo(QStringLiteral("Valor Líquido")).value(0), liquido);
+    EXPECT_EQ(Abaixo(QStringLiteral("Mensagem Total Créditos Total Débitos")), totais);
+
+    // the year's statement
+    PDF(rave.ExtratoAnual("5", "2026", "", QString(), false, true, false, false, 0));
+    EXPECT_TRUE(NoPDF(QStringLiteral("10/2026* Sal"))) << Texto().toStdString();
+    EXPECT_TRUE(NoPDF(QStringLiteral("* Mês desatualizado:"))) << Texto().toStdString();
+    EXPECT_TRUE(Texto().replace(QLatin1Char('\n'), QLatin1Char(' '))
+                    .contains(QStringLiteral("Processe novamente o salário de outubro/2026 e emita de novo este "
+                                             "extrato.")))
+        << Texto().toStdString();
+
+    // processed again: no mark anywhere, the new overtime paid
+    Salario(5, 2026, 10);
+    {
+        TfHistSalarios tela(nullptr, &dm());
+        AbreDetalhe(tela, 5);
+        EXPECT_FALSE(tela.lblDesatualizado->isVisible());
+    }
+    Contracheque(5, 2026, 10);
+    EXPECT_FALSE(NoPDF(QStringLiteral("desatualizado"))) << Texto().toStdString();
+    EXPECT_NE(Abaixo(QStringLiteral("Valor Líquido")).value(0), liquido);
+    PDF(rave.ExtratoAnual("5", "2026", "", QString(), false, true, false, false, 0));
+    EXPECT_FALSE(NoPDF(QStringLiteral("desatualizado"))) << Texto().toStdString();
+}
+
+// Lateness launched from "Apurar Horas de Atraso" into a processed month is
+// told as lateness. Monday to Friday 08:00-12:00 and 13:00-17:00; March
+// 2026 processed; 04/03/2026 begun at 08:10 and the month's lateness
+// launched: the message names the lateness of 31/03/2026, the day the
+// launch stores it on (before: "inclusão da falta"); deleted, the same.
+TEST_P(PagoComoGravado, AtrasoDoPontoDitoComoAtraso)
+{
+    resposta = mrYes;
+    Empregado(6, QDate(2025, 1, 2), 2200, QDate(2025, 1, 2));
+    for (const char *dia : {"Segunda", "Terça", "Quarta", "Quinta", "Sexta"})
+        kvtest::JornadaDia(dm(), 6, QString::fromUtf8(dia), "08:00;12:00;13:00;17:00");
+    kvtest::JornadaDia(dm(), 6, QString::fromUtf8("Sábado"), "");
+    kvtest::JornadaDia(dm(), 6, QString::fromUtf8("Domingo"), "");
+    Salario(6, 2026, 3);
+    TfApurarHorasAtrasoNormal tela(nullptr, &dm());
+    Abre(tela);
+    tela.edMatricula->setText(QStringLiteral("6"));
+    emit tela.edMatricula->OnSaidaComMudanca();
+    tela.edMes->setText(QStringLiteral("3"));
+    tela.edAno->setText(QStringLiteral("2026"));
+    emit tela.edAno->OnExit();
+    tela.PosicionaLinha(3);
+    tela.grdDataDblClick();
+    ASSERT_EQ(tela.edData->text(), QStringLiteral("04/03/2026"));
+    tela.edEntReg1->setText(QStringLiteral("08:10"));
+    QTest::mouseClick(tela.btnRegistrar, Qt::LeftButton);
+    mensagens.clear();
+    QTest::mouseClick(tela.btnLancarHorasAtraso, Qt::LeftButton);
+    ASSERT_EQ(dm().ComandoSelectDbl("select count(*) from Reg_Falt where Matricula = 6"), 1.0)
+        << mensagens.join('|').toStdString();
+    EXPECT_TRUE(mensagens.join('|').contains(
+        QStringLiteral("O salário de março/2026 foi processado antes da inclusão do atraso de 31/03/2026: processe-o "
+                       "novamente em Pagamento de Salários.")))
+        << mensagens.join('|').toStdString();
+    EXPECT_FALSE(mensagens.join('|').contains(QStringLiteral("falta"))) << mensagens.join('|').toStdString();
+    Salario(6, 2026, 3);
+    mensagens.clear();
+    QTest::mouseClick(tela.btnExcluirHorasAtraso, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.join('|').contains(
+        QStringLiteral("O salário de março/2026 foi processado antes da exclusão do atraso de 31/03/2026")))
+        << mensagens.join('|').toStdString();
+}
 
 KV_INSTANCIA_DOIS_MOTORES(PagoComoGravado);
 
