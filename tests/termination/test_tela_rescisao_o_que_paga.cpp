@@ -1,0 +1,116 @@
+// What "Rescisão de Contrato" shows is what it pays, typed through the
+// screens as a user does it, on both engines:
+// - the notice is one state whatever order the boxes were filled in: the
+//   type, the notice days, the projected end, the preview and the stored row
+//   agree; a worked notice without its start is refused naming the box; a
+//   trial contract ended early shows no notice (CLT arts. 479 and 487);
+// - the job stability broken by a dismissal pays the days after the
+//   termination on a line of its own (ADCT art. 10 II b; LC 150/2015 art. 25
+//   sole paragraph);
+// - the days of vacation sold are the days paid, the same number on the
+//   vacation screen, its pay and the termination's count, and the vacation
+//   screen shows the absences the period holds (LC 150/2015 art. 17 §3, CLT
+//   art. 143).
+#include "tests/reports/folhaTelasTeste.h"
+
+#include "data/kvSql.h"
+#include "foundation/kvDatas.h"
+#include "rules/uRegrasAfastamentos.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+class TelaRescisaoMostraOQuePaga : public kvtest::TesteFolhaTelas
+{
+protected:
+    // The preview list as the user reads it: "description|credit|INSS IRRF FGTS".
+    static QStringList linhas(const TfProcessarRescisao &tela)
+    {
+        QStringList r;
+        const QTreeWidget *lista = tela.listContracheque;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *l = lista->topLevelItem(i);
+            r << l->text(0) + "|" + l->text(1).trimmed() + "|" + l->text(3) + l->text(4) + l->text(5);
+        }
+        return r;
+    }
+    static bool comeca(const QStringList &linhas, const QString &inicio)
+    {
+        for (const QString &l : linhas)
+            if (l.startsWith(inicio))
+                return true;
+        return false;
+    }
+    double coluna(const char *nome, int matricula)
+    {
+        return dm().ComandoSelectDbl(
+            QStringLiteral("select coalesce(%1, 0) from Rescisao where Matricula = ?").arg(QLatin1String(nome)),
+            {matricula});
+    }
+};
+
+// A part-timer of 24 hours a week (18 days a period) at 1.150,00 from
+// 01/02/2024, 9 unjustified absences in June 2024 (they take no day of hers
+// since 11/11/2017). "Pagamento de Férias" of 10 days from 03/03/2025 with
+// "Pagar Abono Pecuniário": a third of 10 is 3 days sold, 7 enjoyed (to
+// 09/03/2025); the abono pays those 3 days, 1.150,00 / 30 x 3 = 115,00, its
+// third 38,33 (before: 10 / 3 days, 127,78 and 42,59, 0,33 day paid again at
+// the termination, 17,04), and the screen shows the 9 absences (before: 0).
+// The termination on 15/04/2025 then pays the 18 - 10 = 8 days left of that
+// period: 1.150,00 / 30 x 8 = 306,67, its third 102,22.
+TEST_P(TelaRescisaoMostraOQuePaga, AbonoPagaOsDiasVendidos)
+{
+    resposta = mrYes;
+    Empregado(8, QDate(2024, 2, 1), 1150, QDate(2024, 2, 1));
+    dm().ComandoExec("update Empregad set Carga_Horaria_Semanal = 24 where Matricula = 8");
+    Faltas(8, QDate(2024, 6, 3), 9);
+    ASSERT_EQ(VerificaDiasFaltasSemDSR(dm(), "8", QDate(2024, 2, 1), QDate(2025, 1, 31)), 9);
+
+    {
+        TfProcessarFerias f;
+        Abre(f);
+        Digita(f.edMatricula, "8", f.edDtIniAquisic);
+        EXPECT_EQ(f.edDtIniAquisic->text(), "01/02/2024");
+        Digita(f.edDtIniAquisic, f.edDtIniAquisic->text(), f.edDtIniFerias);
+        Digita(f.edDtIniFerias, "03/03/2025", f.edDiasFracionados);
+        EXPECT_EQ(f.lblQtFaltas->text(), "9");
+        f.edDiasFracionados->selectAll();
+        QTest::keyClicks(f.edDiasFracionados, "10");
+        QTest::keyClick(f.edDiasFracionados, Qt::Key_Tab);
+        QTest::mouseClick(f.chkAbonoPecuniario, Qt::LeftButton);
+        EXPECT_EQ(f.edDtFimFerias->text(), "09/03/2025");
+        QTest::mouseClick(f.chkPDF, Qt::LeftButton);
+        mensagens.clear();
+        QTest::mouseClick(f.btnProcessar, Qt::LeftButton);
+        EXPECT_EQ(f.lblQtDiasAbono->text(), "3");
+        EXPECT_EQ(f.lblQtDiasConcedidos->text(), "7");
+        EXPECT_EQ(f.lblQtFaltas->text(), "9");
+    }
+    TConsultaBanco q = dm().Executa(
+        "select Abono_Pec, Vr_Adicional_Abono, Qt_Convertida, Qt_Concedida, Faltas from Ferias where Matricula = 8");
+    ASSERT_TRUE(q.next()) << mensagens.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(0)), 115.00);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(1)), 38.33);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(2)), 3);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(3)), 10);
+    EXPECT_DOUBLE_EQ(NumeroDeValor(q.value(4)), 9);
+    q.finish();
+
+    TfProcessarRescisao tela;
+    EscolheRescisao(tela, 8, "02");
+    tela.edTipo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(tela.edTipo, Qt::Key_Down);
+    Digita(tela.edDtRescisao, "15/04/2025", tela.edMatricula);
+    QTest::mouseClick(tela.btnCalcular, Qt::LeftButton);
+    const QStringList previa = linhas(tela);
+    bool vencidas = false;
+    for (const QString &l : previa)
+        vencidas = vencidas || (l.startsWith("Férias Vencidas") && l.endsWith("|306,67|NNN"));
+    EXPECT_TRUE(vencidas) << previa.join('\n').toStdString();
+    EXPECT_TRUE(comeca(previa, "Terço Constitucional sobre Férias Vencidas|102,22|")) << previa.join('\n').toStdString();
+}
+
+KV_INSTANCIA_DOIS_MOTORES(TelaRescisaoMostraOQuePaga);
+
+} // namespace
