@@ -660,9 +660,11 @@ void TCalculoRescisao::CalculaQuebraEstabilidade()
 int TCalculoRescisao::CalculaDiasEstabilidade()
 {
     const QDate E = LeData(RecuperaDtFimEstabilidade(prvDm, Entrada.Matricula, DataTexto(Entrada.DtRescisao)));
-    if (!E.isValid() || E < Entrada.DtRescisao)
+    // the days after the termination up to the stability's end: the
+    // termination day is in the salary balance already
+    if (!E.isValid() || E <= Entrada.DtRescisao)
         return 0;
-    return int(Entrada.DtRescisao.daysTo(E)) + 1;
+    return int(Entrada.DtRescisao.daysTo(E));
 }
 
 double TCalculoRescisao::CalculaSalarioMaternidade(int divisor, int dias, int mes, int ano, double salario)

@@ -50,6 +50,52 @@ protected:
     }
 };
 
+// A mother dismissed without cause on 10/09/2025, her stability running to
+// 25/09/2025; salary 1.800,00, 60,00 a day. The salary balance pays 01/09 to
+// 10/09, 10 days, 600,00; the stability the 15 days after it, 11/09 to 25/09
+// (E - T), 900,00, on its own line without INSS, income tax or FGTS. Before:
+// "Saldo Salários Mês Rescisão (26 dias)" 1.560,00, the termination day paid
+// twice, with the salary's flags.
+TEST_P(TelaRescisaoMostraOQuePaga, EstabilidadePelosDiasAposARescisao)
+{
+    resposta = mrYes;
+    Empregado(7, QDate(2024, 2, 1), 1800, QDate(2024, 2, 1));
+    kvtest::LicencaMaternidade(dm(), 7, QDate(2025, 3, 1), QDate(2025, 6, 28), 120, QDate(2025, 9, 25));
+    TfProcessarRescisao tela;
+    EscolheRescisao(tela, 7, "02");
+    tela.edTipo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(tela.edTipo, Qt::Key_Down);
+    Digita(tela.edDtRescisao, "10/09/2025", tela.edMatricula);
+    mensagens.clear();
+    QTest::mouseClick(tela.btnCalcular, Qt::LeftButton);
+    const QStringList previa = linhas(tela);
+    EXPECT_TRUE(previa.contains("Saldo Salários Mês Rescisão (10 dias)|600,00|SSS")) << previa.join('\n').toStdString();
+    EXPECT_TRUE(previa.contains("Indenização por Quebra de Estabilidade (15 dias)|900,00|NNN"))
+        << previa.join('\n').toStdString();
+
+    QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+    ASSERT_EQ(tela.lbAtencao->text(), QStringLiteral("Processamento concluído!")) << mensagens.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(coluna("Vlr_Salario", 7), 600);
+    EXPECT_DOUBLE_EQ(coluna("Dias_Rescisao", 7), 10);
+    EXPECT_DOUBLE_EQ(coluna("Vr_Quebra_Estabilidade", 7), 900);
+    EXPECT_DOUBLE_EQ(coluna("Dias_Quebra_Estabilidade", 7), 15);
+
+    const QStringList documentos = Documentos(tela.listDocumentos);
+    const QString recibo =
+        rave.ReciboRescisao("7", QString(), "10/09/2025", true, true, false, false, false, 0).section(';', 0, 0);
+    for (const QString &arquivo : {Documento(documentos, QStringLiteral("Termo_Rescisao_")), recibo}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        ASSERT_FALSE(arquivo.isEmpty()) << documentos.join('\n').toStdString();
+        PDF(arquivo);
+        EXPECT_TRUE(NoPDF("Saldo Salários Mês Rescisão (10 dias) 600,00")) << Texto().toStdString();
+        EXPECT_TRUE(NoPDF("Indenização por Quebra de Estabilidade (15 dias) 900,00")) << Texto().toStdString();
+    }
+    PDF(Documento(documentos, QStringLiteral("Espelho_Verbas_Rescisorias_")));
+    // the mirror's item over two lines, its amount on the line between
+    EXPECT_TRUE(NoPDF("Indenização por quebra de\n900,00\nestabilidade")) << Texto().toStdString();
+    EXPECT_TRUE(NoPDF("eSocial3000 Saldo de salário 600,00")) << Texto().toStdString();
+}
+
 // A part-timer of 24 hours a week (18 days a period) at 1.150,00 from
 // 01/02/2024, 9 unjustified absences in June 2024 (they take no day of hers
 // since 11/11/2017). "Pagamento de Férias" of 10 days from 03/03/2025 with
