@@ -50,6 +50,142 @@ protected:
     }
 };
 
+// Notice typed in different orders. Salary 3.000,00 from 01/03/2022; the
+// termination typed is 10/03/2025: 1.106 days of service, three whole years,
+// so 30 + 3 x 3 = 39 days (Lei 12.506/2011), projected to 10/03 + 39 =
+// 18/04/2025, paid 3.000,00 / 30 x 39 = 3.900,00.
+TEST_P(TelaRescisaoMostraOQuePaga, AvisoDeUmSoEstado)
+{
+    using TPassos = std::function<void(TfProcessarRescisao &)>;
+    const auto data = [this](TfProcessarRescisao &t) { Digita(t.edDtRescisao, "10/03/2025", t.edMatricula); };
+    // a click into the empty notice start, then one elsewhere
+    const auto cliqueInicioVazio = [](TfProcessarRescisao &t) {
+        QTest::mouseClick(t.edDtAviso, Qt::LeftButton);
+        QTest::mouseClick(t.edMatricula, Qt::LeftButton);
+    };
+    const auto tipo = [](TfProcessarRescisao &t, Qt::Key tecla) {
+        t.edTipo->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(t.edTipo, tecla);
+    };
+    const struct
+    {
+        const char *caso;
+        int matricula;
+        TPassos passos;
+        const char *tipoMostrado, *prazo, *projetada, *rescisao;
+        bool recusada;           // the preview and the processing refuse, naming "Data Início Aviso"
+        const char *aviso;       // the preview's notice line ("" none)
+        double vlrAviso, prazoGravado;
+    } casos[] = {
+        // a box passed through empty changes nothing: the worked notice
+        // stays, without its start (before: "Indenizado" shown with no
+        // projected end and the days still shown, no notice paid, 0 stored)
+        {"data, depois clique na Data Início Aviso vazia", 1,
+         [&](TfProcessarRescisao &t) {
+             data(t);
+             EXPECT_EQ(t.edTipo->currentText(), "Trabalhado");
+             cliqueInicioVazio(t);
+         },
+         "Trabalhado", "39", "", "10/03/2025", true, "", 0, 0},
+        {"data, Indenizado e de volta Trabalhado, clique na Data Início Aviso vazia", 2,
+         [&](TfProcessarRescisao &t) {
+             data(t);
+             tipo(t, Qt::Key_Down);
+             EXPECT_EQ(t.edTipo->currentText(), "Indenizado");
+             EXPECT_EQ(t.edDtProjetada->text(), "18/04/2025");
+             tipo(t, Qt::Key_Up);
+             EXPECT_EQ(t.edTipo->currentText(), "Trabalhado");
+             EXPECT_EQ(t.edDtProjetada->text(), "");
+             cliqueInicioVazio(t);
+         },
+         "Trabalhado", "39", "", "10/03/2025", true, "", 0, 0},
+        // the same, then "Indenizado" chosen: the notice paid
+        {"data, clique na Data Início Aviso vazia, depois Indenizado", 7,
+         [&](TfProcessarRescisao &t) {
+             data(t);
+             cliqueInicioVazio(t);
+             tipo(t, Qt::Key_Down);
+         },
+         "Indenizado", "39", "18/04/2025", "10/03/2025", false, "Aviso Prévio (39 dias)|3.900,00|NNS", 3900, 39},
+        // the same chosen before the date: it always paid
+        {"Indenizado antes da data", 3,
+         [&](TfProcessarRescisao &t) {
+             tipo(t, Qt::Key_Down);
+             data(t);
+         },
+         "Indenizado", "39", "18/04/2025", "10/03/2025", false, "Aviso Prévio (39 dias)|3.900,00|NNS", 3900, 39},
+        // before: previewed with a projected end and the 13th salary and
+        // vacation of a notice it did not pay
+        {"Trabalhado sem Data Início Aviso", 4, data, "Trabalhado", "39", "", "10/03/2025", true, "", 0, 0},
+        // worked from 01/03/2025 (1.097 days, 39 days): ends on 08/04/2025,
+        // paid as the salary it is
+        {"Trabalhado com início", 5,
+         [this](TfProcessarRescisao &t) { Digita(t.edDtAviso, "01/03/2025", t.edMatricula); },
+         "Trabalhado", "39", "", "08/04/2025", false, "", 0, 39},
+        // a 45-day trial contract from 01/02/2025 (to 17/03/2025) ended on
+        // 20/02/2025: motive 03, half the 25 days left (1.500,00 / 30 x 25 /
+        // 2 = 625,00), no notice; before: Prazo Aviso 30 and a projected end
+        {"contrato de experiência encerrado antes (03)", 6,
+         [this](TfProcessarRescisao &t) { Digita(t.edDtRescisao, "20/02/2025", t.edMatricula); }, "Indenizado", "0",
+         "", "20/02/2025", false, "", 0, 0},
+    };
+    resposta = mrYes;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.matricula == 6) {
+            Empregado(c.matricula, QDate(2025, 2, 1), 1500, QDate(2025, 2, 1));
+            dm().ComandoExec("update Empregad set Prazo_Contrato = 45 where Matricula = ?", {c.matricula});
+        } else {
+            Empregado(c.matricula, QDate(2022, 3, 1), 3000, QDate(2022, 3, 1));
+        }
+        TfProcessarRescisao tela;
+        EscolheRescisao(tela, c.matricula, "02");
+        c.passos(tela);
+        EXPECT_EQ(tela.edTipo->currentText(), QString::fromLatin1(c.tipoMostrado));
+        EXPECT_EQ(tela.edPrazoAviso->text(), QString::fromLatin1(c.prazo));
+        EXPECT_EQ(tela.edDtProjetada->text(), QString::fromLatin1(c.projetada));
+        EXPECT_EQ(tela.edDtRescisao->text(), QString::fromLatin1(c.rescisao));
+
+        mensagens.clear();
+        QTest::mouseClick(tela.btnCalcular, Qt::LeftButton);
+        if (c.recusada) {
+            ASSERT_EQ(mensagens.size(), 1) << mensagens.join('\n').toStdString();
+            EXPECT_TRUE(mensagens[0].contains("\"Data Início Aviso\"")) << mensagens[0].toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), tela.edDtAviso);
+            EXPECT_EQ(tela.listContracheque->topLevelItemCount(), 0);
+            mensagens.clear();
+            // leaving the box for "Processar Rescisão" keeps the notice worked
+            QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+            EXPECT_EQ(tela.edTipo->currentText(), QString::fromLatin1(c.tipoMostrado));
+            ASSERT_EQ(mensagens.size(), 1) << mensagens.join('\n').toStdString();
+            EXPECT_TRUE(mensagens[0].contains("\"Data Início Aviso\"")) << mensagens[0].toStdString();
+            EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select count(*) from Rescisao where Matricula = ?", {c.matricula}),
+                             0);
+            continue;
+        }
+        const QStringList previa = linhas(tela);
+        if (*c.aviso)
+            EXPECT_TRUE(previa.contains(QString::fromUtf8(c.aviso))) << previa.join('\n').toStdString();
+        else
+            EXPECT_FALSE(comeca(previa, "Aviso Prévio")) << previa.join('\n').toStdString();
+        if (c.matricula == 6)
+            EXPECT_TRUE(comeca(previa, "Indenização do Contrato pelo Empregador|625,00|"))
+                << previa.join('\n').toStdString();
+        // the preview keeps the boxes as they were
+        EXPECT_EQ(tela.edPrazoAviso->text(), QString::fromLatin1(c.prazo));
+        EXPECT_EQ(tela.edDtProjetada->text(), QString::fromLatin1(c.projetada));
+
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        ASSERT_EQ(tela.lbAtencao->text(), QStringLiteral("Processamento concluído!")) << mensagens.join('\n').toStdString();
+        EXPECT_DOUBLE_EQ(coluna("Vlr_Aviso", c.matricula), c.vlrAviso);
+        EXPECT_DOUBLE_EQ(coluna("Prazo_Aviso_Previo", c.matricula), c.prazoGravado);
+        if (*c.aviso) {
+            PDF(Documento(Documentos(tela.listDocumentos), QStringLiteral("Termo_Rescisao_")));
+            EXPECT_TRUE(NoPDF("Aviso Prévio (39 dias) 3.900,00")) << Texto().toStdString();
+        }
+    }
+}
+
 // A mother dismissed without cause on 10/09/2025, her stability running to
 // 25/09/2025; salary 1.800,00, 60,00 a day. The salary balance pays 01/09 to
 // 10/09, 10 days, 600,00; the stability the 15 days after it, 11/09 to 25/09
