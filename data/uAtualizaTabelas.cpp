@@ -488,7 +488,7 @@ const TDefinicaoAjuste &definicao(const char *tabela)
         r.push_back({"Empregad", "Empregad.db", "Empregad.db", 45, KV_LISTA(uTabelaEmpregado, KV_AJUSTE_EMPREGAD),
                      {KV_CURTO(uTabelaEmpregado, Est_Civil), KV_CURTO(uTabelaEmpregado, Carga_Horaria_Semanal)},
                      nullptr});
-        r.push_back({"Rescisao", "Rescisao.db", "Rescisao.db", 102, KV_LISTA(uTabelaRescisao, KV_AJUSTE_RESCISAO),
+        r.push_back({"Rescisao", "Rescisao.db", "Rescisao.db", 104, KV_LISTA(uTabelaRescisao, KV_AJUSTE_RESCISAO),
                      {KV_CURTO(uTabelaRescisao, Vr_Salario_Ant), KV_CURTO(uTabelaRescisao, Avos_13Sal),
                       KV_CURTO(uTabelaRescisao, Avos_Ferias), KV_CURTO(uTabelaRescisao, Motivo)},
                      &dadosRescisao});

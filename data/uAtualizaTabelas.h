@@ -109,6 +109,7 @@ bool VerificaCampo(TTabelaAjuste &Tabela, const QString &Campo);
     C(Qt_Ho_Ad_Noturno_Fer_Pro, Number, 0) C(Vr_Ad_Noturno_Fer_Pro, Money, 0) \
     C(DSR_Ad_Noturno_Fer_Pro, Money, 0) C(Vr_Faltas, Money, 0) C(Vr_Vale_Transporte, Money, 0) \
     C(Iniciativa, Alpha, 10) C(Vr_Ferias_Antecipadas, Money, 0) C(Qt_Ferias_Antecipadas, Number, 0) \
+    C(Vr_Quebra_Estabilidade, Money, 0) C(Dias_Quebra_Estabilidade, Long, 0) \
     T(Vr_Salario_Ant, Money) T(Avos_13Sal, Number) T(Avos_Ferias, Number) \
     R(Motivo, 120)
 

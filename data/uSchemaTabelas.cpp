@@ -319,6 +319,10 @@ const TColunaEsquema col_Rescisao[] = {
     // amount (not in Vlr_Fin_Deb) and its days (empty in rows stored before)
     {"Vr_Ferias_Antecipadas", T::Money, 0, T::Money, 0, false, ""},
     {"Qt_Ferias_Antecipadas", T::Number, 0, T::Number, 0, false, ""},
+    // the indemnity of the job stability the termination breaks and its
+    // days (rows stored before hold it in Vlr_Salario, these empty)
+    {"Vr_Quebra_Estabilidade", T::Money, 0, T::Money, 0, false, ""},
+    {"Dias_Quebra_Estabilidade", T::Long, 0, T::Long, 0, false, ""},
 };
 const TColunaEsquema col_Afastamento[] = {
     {"Matricula", T::Long, 0, T::Long, 0, false, "Matrícula"},

@@ -49,6 +49,7 @@ const TItemCredito CREDITOS[] = {
     {146, "Vr_Ad_Noturno_Aviso", "eSocial3030", "Qt_Hora_Ad_Noturno_Aviso", Q::Horas, true},
     {147, "DSR_Ad_Noturno_Aviso", "eSocial3030", nullptr, Q::Nenhuma, true},
     {101, "Vlr_Salario", "eSocial3000"},
+    {152, "Vr_Quebra_Estabilidade", ITEM_QUEBRA_ESTABILIDADE},
     {100, "Vr_Salario_Ant", "eSocial3000"},
     {107, "Vlr_13Sal", "eSocial3020"},
     {109, "HE_Diurna_Decimo", "eSocial1100", "Qt_HE_Diurna_Decimo", Q::Horas},

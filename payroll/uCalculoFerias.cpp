@@ -88,12 +88,13 @@ void TCalculoFerias::ApuraSaldoFerias()
     r.DiasLegaisFerias = ::ApuraDiasLegaisFerias(prvDm, e.CargaHoraria);
     r.QtFaltas = VerificaDiasFaltasSemDSR(prvDm, e.Matricula, e.DtIniAquisic, e.DtFimAquisic);
     r.QtDiasLicencaNRem = DiasLicencaPeriodo(QStringLiteral("21"));
+    r.QtFaltasFerias = r.QtFaltas;
     if (e.CargaHoraria > 25 || e.DtIniFerias.isValid()) {
         // a part-timer's days follow her weekly hours alone since 11/11/2017
-        // (DiasFeriasDoPeriodo): her absences are not counted from then on
+        // (DiasFeriasDoPeriodo): her absences, still shown, take no day
         if (e.CargaHoraria <= 25 && e.DtIniFerias >= QDate(2017, 11, 11))
-            r.QtFaltas = 0;
-        r.QtDiasFerias = DiasFeriasDoPeriodo(r.QtFaltas + r.QtDiasLicencaNRem, e.CargaHoraria, e.DtIniFerias);
+            r.QtFaltasFerias = 0;
+        r.QtDiasFerias = DiasFeriasDoPeriodo(r.QtFaltasFerias + r.QtDiasLicencaNRem, e.CargaHoraria, e.DtIniFerias);
     }
     r.QtDiasAuxDoenca = RecuperaDiasAuxilioDoenca(prvDm, e.Matricula, DataTexto(e.DtIniAquisic),
                                                   DataTexto(e.DtFimAquisic));
@@ -251,9 +252,8 @@ void TCalculoFerias::CalculaAbonoPecuniario()
     const QDate fimAbono = r.DtFimFerias.addDays(r.QtDiasAbono);
     ApuraDiasMeses(e.DtIniFerias, fimAbono);
     const int dias = r.DiasInicio + r.DiasFim;
-    // the salary of a third of the days granted; the averages, the part of
-    // the month's the days sold earn (MediasDosDias), as the days enjoyed
-    // earn theirs
+    // the pay of the days granted; the averages, the part of the month's
+    // the days sold earn (MediasDosDias), as the days enjoyed earn theirs
     const double base = e.Salario;
     double p = Arredonda(DivideCalculo(base, e.DtIniFerias.daysInMonth(), item) * r.DiasInicio, 2) +
                Arredonda(DivideCalculo(base, fimAbono.daysInMonth(), item) * r.DiasFim, 2);
@@ -261,8 +261,13 @@ void TCalculoFerias::CalculaAbonoPecuniario()
         p = Arredonda(DivideCalculo(base, 30, item) * dias, 2);
         ApuraDiasMeses(e.DtIniFerias, r.DtFimFerias);
     }
+    // the days sold are the days paid (CLT art. 143; LC 150/2015 art. 17
+    // §3): the salary of those days, each at the day's rate of the days
+    // granted, and their averages
+    const double salarioAbono = RegraESocial(e) ? Arredonda(DivideCalculo(base, 30, item) * r.QtDiasAbono, 2)
+                                                : Arredonda(DivideCalculo(p, dias, item) * r.QtDiasAbono, 2);
     const double medias = SomaMediasDosDias(r.MensalHorasExtras, r.MensalAdicionalNoturno, r.QtDiasAbono);
-    r.AbonoPecuniario = Arredonda(DivideCalculo(p, 3, item), 2) + medias;
+    r.AbonoPecuniario = salarioAbono + medias;
     r.AdicionalAbonoPecuniario = Arredonda(DivideCalculo(r.AbonoPecuniario, 3, item), 2);
     r.SalarioBaseAbono = p + SomaMediasDosDias(r.MensalHorasExtras, r.MensalAdicionalNoturno, dias);
 }
@@ -610,7 +615,7 @@ QString PerguntaDiasAlemDaLei(const TResultadoFerias &r)
     const int pagos = r.DiasConcedidosPeriodo - r.DiasMesmaFerias + r.QtDiasFracionados;
     if (r.QtDiasFerias <= 0 || r.QtDiasFracionados <= 0 || pagos <= r.QtDiasFerias)
         return QString();
-    const int faltas = r.QtFaltas + r.QtDiasLicencaNRem;
+    const int faltas = r.QtFaltasFerias + r.QtDiasLicencaNRem;
     const QString motivo = r.QtDiasLicencaNRem > 0
                                ? QStringLiteral("Pelas faltas e licenças não remuneradas do período aquisitivo (%1 dias)")
                                : QStringLiteral("Pelas faltas não justificadas do período aquisitivo (%1)");

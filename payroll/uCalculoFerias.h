@@ -55,7 +55,8 @@ struct TResultadoFerias
 {
     // entitlement and balance
     int DiasLegaisFerias = 0;
-    int QtFaltas = 0;
+    int QtFaltas = 0;        // the unjustified absences the acquisition period holds
+    int QtFaltasFerias = 0;  // of those, the ones that take vacation days (none for a part-timer since 11/11/2017)
     int QtDiasLicencaNRem = 0, QtDiasLicencaRem = 0;
     int QtDiasAuxDoenca = 0;
     int QtDiasFerias = 0;    // "Dias de férias apurados"

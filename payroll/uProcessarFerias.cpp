@@ -562,6 +562,7 @@ void TfProcessarFerias::ApuraSaldoFerias()
     const TResultadoFerias &r = c.Resultado();
     prvRes.DiasLegaisFerias = r.DiasLegaisFerias;
     prvRes.QtFaltas = r.QtFaltas;
+    prvRes.QtFaltasFerias = r.QtFaltasFerias;
     prvRes.QtDiasLicencaNRem = r.QtDiasLicencaNRem;
     prvRes.QtDiasLicencaRem = r.QtDiasLicencaRem;
     prvRes.QtDiasAuxDoenca = r.QtDiasAuxDoenca;
@@ -623,6 +624,7 @@ void TfProcessarFerias::LimpaValores()
     prvRes.VrDobraFerias = anterior.VrDobraFerias;
     prvRes.VrTercoDobraFerias = anterior.VrTercoDobraFerias;
     prvRes.QtFaltas = anterior.QtFaltas;
+    prvRes.QtFaltasFerias = anterior.QtFaltasFerias;
     prvRes.QtDiasLicencaNRem = anterior.QtDiasLicencaNRem;
     prvRes.QtDiasLicencaRem = anterior.QtDiasLicencaRem;
     prvRes.QtDiasAuxDoenca = anterior.QtDiasAuxDoenca;
@@ -648,7 +650,7 @@ void TfProcessarFerias::edMatriculaChange()
     if (prvCarregando || (!prvMatricula.isEmpty() && edMatricula->text().trimmed() == prvMatricula))
         return;
     prvRes.SalarioFerias = 0;
-    prvRes.QtFaltas = prvRes.QtDiasAuxDoenca = prvRes.QtDiasLicencaNRem = prvRes.QtDiasFerias = 0;
+    prvRes.QtFaltas = prvRes.QtFaltasFerias = prvRes.QtDiasAuxDoenca = prvRes.QtDiasLicencaNRem = prvRes.QtDiasFerias = 0;
     for (TqxEdit *e : {static_cast<TqxEdit *>(edDtIniAquisic), edDtFimAquisic, static_cast<TqxEdit *>(edDtIniFerias),
                        edDtFimFerias})
         e->clear();

@@ -326,6 +326,8 @@ const TRubrica PROVENTOS[] = {
     {"eSocial1130", "Adicional noturno"},
     {"eSocial1211", "Descanso semanal remunerado sobre adicional noturno"},
     {"eSocial3040", "Férias em dobro com o terço constitucional"},
+    // the job stability broken has no item code of its own: its name alone
+    {"QuebraEstabilidade", "Indenização por quebra de estabilidade", ""},
     {"eSocial1350", "Outros proventos da rescisão com incidência de FGTS"},
     // the credit movements without FGTS have no item code of their own, as the
     // debit movements: the line's name alone

@@ -92,6 +92,7 @@ struct TVerba {
 // The credit columns of the stored totals, in the order the items print.
 const TVerba CREDITOS[] = {
     {101, "Vlr_Salario", TQuantidade::Dias, "Dias_Rescisao"},
+    {152, "Vr_Quebra_Estabilidade", TQuantidade::Dias, "Dias_Quebra_Estabilidade"},
     {100, "Vr_Salario_Ant", TQuantidade::Dias, "Dias_Aviso"},
     {102, "Vlr_Aviso", TQuantidade::DiasAviso, "Prazo_Aviso_Previo"},
     {142, "HE_Diurna_Aviso", TQuantidade::Horas, "Qt_HE_Diurna_Aviso"},

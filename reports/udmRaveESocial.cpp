@@ -110,7 +110,7 @@ void CamposGuiaRescisoria(TMemTable &t)
 const char *const VERBAS[] = {
     "eSocial3000", "eSocial3020", "eSocial3060", "eSocial3050", "eSocial3070", "eSocial3030", "eSocial3010",
     "eSocial3065", "eSocial1720", "eSocial3100", "eSocial1100", "eSocial1101", "eSocial1120", "eSocial1210",
-    "eSocial1130", "eSocial1211", "eSocial3040", "eSocial1350", "ProventosSemFGTS", "eSocial1910",
+    "eSocial1130", "eSocial1211", "eSocial3040", "QuebraEstabilidade", "eSocial1350", "ProventosSemFGTS", "eSocial1910",
     "eSocial1920", "eSocial5183", "eSocial1930", "eSocial1940", "eSocial1840", "eSocial5060", "eSocial5098",
     "eSocial5000", "eSocial5010", "eSocial5040", "eSocial5090", "eSocial5110", "eSocial5180", "eSocial5181",
     "eSocial5190", "eSocial5192", "eSocial5191", "eSocialXXXX", "FeriasAntecipadas", "eSocial5030"};
@@ -1600,6 +1600,7 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     item("eSocial1130", {"Vr_Ad_Noturno_Resc"});
     item("eSocial1211", {"DSR_Ad_Noturno_Resc"});
     item("eSocial3040", {"Vr_Dobra_Ferias", "Vr_Terco_Dobra_Ferias"});
+    item("QuebraEstabilidade", {"Vr_Quebra_Estabilidade"});
     item("eSocial5060", {"Vr_Faltas"});
     item("eSocial5090", {"Vr_Vale_Transporte"});
     item("eSocial5098", {"Adiantamento_Salarial"});
@@ -1625,7 +1626,7 @@ QString TfdmRave::eSocial_Verbas_Rescisorias(const QString &AMatricula, const QS
     double creditos = somaImpressa({"eSocial3000", "eSocial3020", "eSocial3060", "eSocial3050", "eSocial3070",
                                     "eSocial3030", "eSocial3010", "eSocial3065", "eSocial1720", "eSocial3100",
                                     "eSocial1100", "eSocial1101", "eSocial1120", "eSocial1210", "eSocial1130",
-                                    "eSocial1211", "eSocial3040"});
+                                    "eSocial1211", "eSocial3040", "QuebraEstabilidade"});
     double debitos = somaImpressa({"eSocial5060", "eSocial5090", "eSocial5098", "eSocial5040", "eSocial5000",
                                    "eSocial5010", "eSocial5110", "eSocial5180", "eSocial5181", "eSocial5190",
                                    "eSocial5192", "eSocial5191", "eSocialXXXX", "FeriasAntecipadas"});

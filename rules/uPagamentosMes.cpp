@@ -88,6 +88,7 @@ const TColuna COLUNAS[] = {
     {"Vr_Dobra_Ferias", P::Isento, false, false},
     {"Vr_Terco_Dobra_Ferias", P::Isento, false, false},
     {"Cred_Indeniz", P::Isento, false, false},
+    {"Vr_Quebra_Estabilidade", P::Isento, false, false},
     // the month's deductions
     {"INSS_Emp_Inden", P::INSS, false, false},
     {"Imposto_Renda", P::IRRF, false, false},

@@ -322,8 +322,10 @@ int CalculaDiasEstabilidadeAcidente(TfdmKelvaran &dm, const QString &Matricula, 
                          {InteiroRef(Matricula)})));
     if (!fimLicenca.isValid())
         return 0;
+    // the days after the date up to the stability's end: the date itself is
+    // a day the termination's salary pays
     const QDate fimEstabilidade = fimLicenca.addMonths(12);
-    if (fimEstabilidade < data)
+    if (fimEstabilidade <= data)
         return 0;
-    return int(data.daysTo(fimEstabilidade)) + 1;
+    return int(data.daysTo(fimEstabilidade));
 }

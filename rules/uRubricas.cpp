@@ -252,7 +252,7 @@ const QList<TTabelaIncidencias> &TabelaIncidencias()
                              "eSocial1211", "eSocial1910", "eSocial1920", "eSocial3000", "eSocial3020"},
                             "SSS")
                    << Fixas({"eSocial1720", "eSocial3040", "eSocial3050", "eSocial3060", "eSocial3065",
-                             "eSocial3070", "eSocial3100", "eSocial5183"},
+                             "eSocial3070", "eSocial3100", "eSocial5183", ITEM_QUEBRA_ESTABILIDADE},
                             "NNN")
                    << TIncidencia{"eSocial3010", {"SSS", "NSN", "SNS"}, {QDate(), DT_SET_2016, DT_DEZ_2016}}
                    << TIncidencia{"eSocial3030", {"SNS", "NNS", nullptr}, {QDate(), DT_SET_2016, QDate()}};

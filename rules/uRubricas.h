@@ -40,6 +40,10 @@ QString DescricaoPadraoRubrica(const QString &secao, int item);
 // credits, debits, totals); empty for an unknown kind.
 QList<int> ItensRubrica(const QString &secao);
 
+// The item of the termination's indemnity for the job stability it breaks,
+// which has no eSocial code of its own: no INSS, income tax or FGTS.
+inline constexpr const char *ITEM_QUEBRA_ESTABILIDADE = "QuebraEstabilidade";
+
 // Sets `resultado` to the three letters "S"/"N" (INSS, IRRF, FGTS) of the
 // eSocial rubric `codigo` ("eSocial1210", compared exactly) in the payslip
 // kind `secao` ("ContrachequeSalario", "ContrachequeDecimo-Parcela-1",

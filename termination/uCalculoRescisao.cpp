@@ -307,6 +307,7 @@ TEfeitosEntrada TCalculoRescisao::edIniciativaExit(int release)
     e.MotivosRecarregados = true;
     e.IndiceMotivo = padrao;
     Entrada.Motivo = padrao >= 0 ? e.Motivos.at(padrao) : QString();
+    MostraAvisoDasDatas(e);
     return e;
 }
 
@@ -328,7 +329,18 @@ TEfeitosEntrada TCalculoRescisao::edMotivoExit()
         e.DepositosFGTSHabilitado =
             CodigoEm(Codigo(), {"02", "03", "05", "06", "14", "49", "17", "27", "33"});
     }
+    // the motive decides whether there is a notice and whether its end is
+    // projected
+    MostraAvisoDasDatas(e);
     return e;
+}
+
+void TCalculoRescisao::MostraAvisoDasDatas(TEfeitosEntrada &e)
+{
+    if (!Entrada.DtAviso.isValid() && !Entrada.DtRescisao.isValid())
+        return;
+    AtualizaAvisoSemFalha();
+    e.MostraServico = true;
 }
 
 TEfeitosEntrada TCalculoRescisao::edTipoExit()
@@ -375,40 +387,29 @@ TEfeitosEntrada TCalculoRescisao::edTipoExit()
 TEfeitosEntrada TCalculoRescisao::edDtAvisoExit()
 {
     TEfeitosEntrada e;
-    Entrada.PrazoAvisoPrevio = 0;
-    Entrada.DtProjetada = QDate();
+    e.MostraServico = true;
     if (!Entrada.DtAviso.isValid()) {
-        Entrada.Tipo = QStringLiteral("Indenizado");
+        // No start: the termination date is typed. The type stays as chosen,
+        // so a box passed through empty changes nothing; a worked notice
+        // without its start is refused by the preview and the processing.
         e.AlteraDtRescisaoHabilitada = true;
         e.DtRescisaoHabilitada = true;
         if (!Entrada.ExisteAviso)
             e.Foco = QStringLiteral("edDtRescisao");
+        AtualizaAvisoSemFalha();
         return e;
     }
+    Entrada.PrazoAvisoPrevio = 0;
+    Entrada.DtProjetada = QDate();
     if (Entrada.DtAviso < Entrada.DtAdmissao) {
         e.Mensagem = QStringLiteral("Data Início Aviso menor que Data Admissão! Verifique.");
         e.Foco = QStringLiteral("edDtAviso");
         return e;
     }
     try {
-        int dias;
-        if (Entrada.ExisteAviso) {
-            Entrada.TempoServico = Entrada.TempoServicoAviso;
-            dias = Entrada.QtDiasAviso;
-        } else {
-            Entrada.TempoServico =
-                CalculaTempoServicoX(prvDm, Entrada.Matricula, Entrada.DtAviso, Entrada.DtAdmissao);
-            dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, IniciativaAviso(),
-                                           DataTexto(Entrada.DtAviso));
-        }
-        if (Entrada.QtDiasAjustados < Entrada.QtDiasAviso)
-            dias = Entrada.QtDiasAjustados;
-        Entrada.PrazoAvisoPrevio = dias;
-        Entrada.TempoServico += dias;
-        Entrada.DtRescisao = Entrada.DtAviso.addDays(dias - 1);
+        AtualizaAviso();
         e.AlteraDtRescisaoHabilitada = true;
-        e.DtRescisaoHabilitada = false;
-        e.MostraServico = true;
+        e.DtRescisaoHabilitada = !Entrada.DtAviso.isValid();
         e.DesmarcaDispensarAviso = true;
     } catch (const EBancoDados &) {
         throw; // a read that failed is no notice to type by hand
@@ -416,13 +417,14 @@ TEfeitosEntrada TCalculoRescisao::edDtAvisoExit()
         e.AlteraDtRescisaoHabilitada = true;
         e.DtRescisaoHabilitada = true;
     }
-    if (Entrada.DtAviso <= Entrada.DtFimContrato) {
+    if (Entrada.DtAviso.isValid() && Entrada.DtAviso <= Entrada.DtFimContrato) {
         Entrada.Tipo = QStringLiteral("Indenizado");
         Entrada.DtRescisao = Entrada.DtAviso;
         Entrada.DtAviso = QDate();
         e.AlteraDtRescisaoHabilitada = true;
         e.DtRescisaoHabilitada = true;
         AjustaMotivoContratoPrazo();
+        AtualizaAvisoSemFalha();
     }
     return e;
 }
@@ -430,7 +432,6 @@ TEfeitosEntrada TCalculoRescisao::edDtAvisoExit()
 TEfeitosEntrada TCalculoRescisao::edDtRescisaoExit()
 {
     TEfeitosEntrada e;
-    const QString codigo = Codigo();
     Entrada.PrazoAvisoPrevio = 0;
     Entrada.DtProjetada = QDate();
     if (!Entrada.DtRescisao.isValid())
@@ -441,37 +442,81 @@ TEfeitosEntrada TCalculoRescisao::edDtRescisaoExit()
         return e;
     }
     AjustaMotivoContratoPrazo();
-    try {
-        const QString dataAviso = DataTexto(Entrada.DtAviso.isValid() ? Entrada.DtAviso : Entrada.DtRescisao);
-        int dias;
-        if (Entrada.ExisteAviso) {
-            Entrada.TempoServico = Entrada.TempoServicoAviso;
-            dias = Entrada.QtDiasAviso;
-            if (Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADO") &&
-                Entrada.Tipo.toUpper() == QLatin1String("INDENIZADO"))
-                dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, IniciativaAviso(), dataAviso);
-        } else {
-            Entrada.TempoServico =
-                CalculaTempoServicoX(prvDm, Entrada.Matricula, Entrada.DtRescisao, Entrada.DtAdmissao);
+    e.MostraServico = true;
+    e.DesmarcaDispensarAviso = true;
+    AtualizaAvisoSemFalha();
+    return e;
+}
+
+bool TCalculoRescisao::TemAvisoPrevio() const
+{
+    const QString c = Codigo();
+    if (MotivoSemAvisoPrevio(c) || c == QLatin1String("08") ||
+        (CodigoEm(c, {"14", "49"}) && !Opcoes.PermitirAvisoMotivo14ou49))
+        return false;
+    // no notice inside a fixed-term contract: its early end is indemnified
+    return !(Entrada.DtRescisao.isValid() && Entrada.DtRescisao < Entrada.DtFimContrato);
+}
+
+void TCalculoRescisao::AtualizaAviso()
+{
+    Entrada.PrazoAvisoPrevio = 0;
+    Entrada.DtProjetada = QDate();
+    // a start typed for a motive that owes no notice is the day the
+    // contract ends
+    if (Entrada.DtAviso.isValid() && !Entrada.ExisteAviso && !TemAvisoPrevio()) {
+        Entrada.DtRescisao = Entrada.DtAviso;
+        Entrada.DtAviso = QDate();
+    }
+    const bool trabalhado = Entrada.DtAviso.isValid();
+    const QDate base = trabalhado ? Entrada.DtAviso : Entrada.DtRescisao;
+    if (!base.isValid() || base < Entrada.DtAdmissao)
+        return;
+    const QString dataAviso = DataTexto(base);
+    int dias;
+    if (Entrada.ExisteAviso) {
+        Entrada.TempoServico = Entrada.TempoServicoAviso;
+        dias = Entrada.QtDiasAviso;
+        if (!trabalhado && Entrada.Iniciativa.toUpper() == QLatin1String("EMPREGADO") &&
+            Entrada.Tipo.toUpper() == QLatin1String("INDENIZADO"))
             dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, IniciativaAviso(), dataAviso);
-        }
-        if (Entrada.QtDiasAjustados < Entrada.QtDiasAviso)
-            dias = Entrada.QtDiasAjustados;
-        Entrada.PrazoAvisoPrevio = dias;
-        if (Entrada.DtAviso.isValid())
-            Entrada.TempoServico += dias;
-        e.MostraServico = true;
-        // the notice the employer pays counts in the contract's time (CLT
-        // art. 487 §1): its end is projected for the 13th salary and the
-        // vacation of every motive that pays it
-        if (CodigoEm(codigo, {"02", "05", "14", "17", "27", "33", "49"}) && !Entrada.DtAviso.isValid())
-            Entrada.DtProjetada = Entrada.DtRescisao.addDays(dias);
-        e.DesmarcaDispensarAviso = true;
+    } else {
+        Entrada.TempoServico = CalculaTempoServicoX(prvDm, Entrada.Matricula, base, Entrada.DtAdmissao);
+        dias = CalculaPrazoAvisoPrevio(prvDm, Entrada.TempoServico, IniciativaAviso(), dataAviso);
+    }
+    if (Entrada.QtDiasAjustados < Entrada.QtDiasAviso)
+        dias = Entrada.QtDiasAjustados;
+    if (trabalhado) {
+        // a worked notice ends the contract on its last day
+        Entrada.TempoServico += dias;
+        Entrada.DtRescisao = Entrada.DtAviso.addDays(dias - 1);
+    }
+    if (!TemAvisoPrevio())
+        return;
+    Entrada.PrazoAvisoPrevio = dias;
+    // the notice the employer pays counts in the contract's time (CLT art.
+    // 487 §1): the end of an indemnified one is projected for the 13th
+    // salary and the vacation of every motive that pays it
+    if (!trabalhado && Entrada.Tipo.toUpper() == QLatin1String("INDENIZADO") &&
+        CodigoEm(Codigo(), {"02", "05", "14", "17", "27", "33", "49"}))
+        Entrada.DtProjetada = Entrada.DtRescisao.addDays(dias);
+}
+
+void TCalculoRescisao::AtualizaAvisoSemFalha()
+{
+    try {
+        AtualizaAviso();
     } catch (const EBancoDados &) {
         throw;
     } catch (const EKelvaran &) {
+        // the boxes keep what was worked out before
     }
-    return e;
+}
+
+bool TCalculoRescisao::AvisoTrabalhadoSemInicio() const
+{
+    return Entrada.Tipo.trimmed().toUpper() == QLatin1String("TRABALHADO") && !Entrada.DtAviso.isValid() &&
+           Entrada.DtRescisao.isValid() && TemAvisoPrevio();
 }
 
 bool TCalculoRescisao::DtAvisoHabilitada() const
@@ -660,9 +705,11 @@ void TCalculoRescisao::CalculaQuebraEstabilidade()
 int TCalculoRescisao::CalculaDiasEstabilidade()
 {
     const QDate E = LeData(RecuperaDtFimEstabilidade(prvDm, Entrada.Matricula, DataTexto(Entrada.DtRescisao)));
-    if (!E.isValid() || E < Entrada.DtRescisao)
+    // the days after the termination up to the stability's end: the
+    // termination day is in the salary balance already
+    if (!E.isValid() || E <= Entrada.DtRescisao)
         return 0;
-    return int(Entrada.DtRescisao.daysTo(E)) + 1;
+    return int(Entrada.DtRescisao.daysTo(E));
 }
 
 double TCalculoRescisao::CalculaSalarioMaternidade(int divisor, int dias, int mes, int ano, double salario)

@@ -256,6 +256,19 @@ public:
     // so a start typed there would move the termination date by the notice
     // days; every rule that makes the notice indemnified empties the start.
     bool DtAvisoHabilitada() const;
+    // The notice as the inputs give it, whatever order they were typed in:
+    // the service time, the notice days (none for a motive that owes no
+    // notice, nor inside a fixed-term contract), the projected end of an
+    // indemnified notice the employer pays, and the termination date a
+    // worked notice's start sets. Every exit rule ends with it and the
+    // preview and the processing run it before they compute, so the boxes
+    // show the notice the computation pays.
+    void AtualizaAviso();
+    // True when the motive owes a notice to either side.
+    bool TemAvisoPrevio() const;
+    // A worked notice without its start: neither worked nor paid, refused
+    // by the preview and the processing.
+    bool AvisoTrabalhadoSemInicio() const;
 
     // The computation: every amount from the inputs. It writes nothing: the
     // vacation repayment it works out stays in R.DF.VrFeriasAntecipadas.
@@ -325,6 +338,11 @@ public:
     void AtualizaReposicaoFerias() const;
 
 private:
+    // AtualizaAviso, a failure of the day counts keeping what was shown
+    // (a failing read still ends the command)
+    void AtualizaAvisoSemFalha();
+    // AtualizaAviso when a date is typed, its boxes shown
+    void MostraAvisoDasDatas(TEfeitosEntrada &e);
     bool DiasFeriasPorFaltas(const QDate &inicio, const QDate &fim);
     // The vacation paid in advance against the `dias` the open period
     // earned to the termination and those the notice adds (step 9b of the

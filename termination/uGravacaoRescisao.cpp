@@ -103,7 +103,9 @@ void TGravacaoRescisao::GravaRescisao()
         {"Vlr_Ad_Fer_Ven", Valor2(df.VlrAdFerVen, "Vlr_Ad_Fer_Ven")},
         {"Vlr_Fer_Pro", Valor2(df.VlrFerPro, "Vlr_Fer_Pro")},
         {"Vlr_Ad_Fer_Pro", Valor2(df.VlrAdFerPro, "Vlr_Ad_Fer_Pro")},
-        {"Vlr_Salario", Valor2(r.VrSalarioMesRescisao + r.VrQuebraEstabilidade, "Vlr_Salario")},
+        {"Vlr_Salario", Valor2(r.VrSalarioMesRescisao, "Vlr_Salario")},
+        {"Vr_Quebra_Estabilidade", Valor2(r.VrQuebraEstabilidade, "Vr_Quebra_Estabilidade")},
+        {"Dias_Quebra_Estabilidade", r.DiasQuebraEstabilidade},
         {"Vlr_Ad_13Sal", Valor2(df.VrAdiantamentoDecimo, "Vlr_Ad_13Sal")},
         {"Vlr_Pg_Aviso", Valor2(r.VrAvisoEmpregado, "Vlr_Pg_Aviso")},
         {"INSS_Emp_13Sal", Valor2(r.VrINSSEmpDecimo, "INSS_Emp_13Sal")},
@@ -127,7 +129,7 @@ void TGravacaoRescisao::GravaRescisao()
         {"Avos_13Sal", Valor2(df.AvosDecimoProporcional, "Avos_13Sal")},
         {"Avos_Ferias", Valor2(df.AvosFeriasProporcionais, "Avos_Ferias")},
         {"Dias_Aviso", r.DiasMesAnterior},
-        {"Dias_Rescisao", r.DiasRescisao + r.DiasQuebraEstabilidade},
+        {"Dias_Rescisao", r.DiasRescisao},
         {"Co_Afastamento", Texto("Co_Afastamento", r.CodAfastamento)},
         {"Cred_Indeniz", Valor2(r.IndenizacaoEmpregador, "Cred_Indeniz")},
         {"Deb_Indeniz", Valor2(r.IndenizacaoEmpregado, "Deb_Indeniz")},
@@ -488,9 +490,11 @@ QList<TLinhaContrachequeRescisao> LinhasContrachequeRescisao(const TCalculoResci
     }
 
     // salary
-    if (r.VrSalarioMesRescisao + r.VrQuebraEstabilidade > 0)
-        credito(dias(101, r.DiasRescisao + r.DiasQuebraEstabilidade), r.VrSalarioMesRescisao + r.VrQuebraEstabilidade,
-                "eSocial3000");
+    if (r.VrSalarioMesRescisao > 0)
+        credito(dias(101, r.DiasRescisao), r.VrSalarioMesRescisao, "eSocial3000");
+    // the stability's days after the termination, an indemnity of its own
+    if (r.VrQuebraEstabilidade > 0)
+        credito(dias(152, r.DiasQuebraEstabilidade), r.VrQuebraEstabilidade, ITEM_QUEBRA_ESTABILIDADE);
     if (r.VrSalarioMesAnterior > 0)
         credito(dias(100, r.DiasMesAnterior), r.VrSalarioMesAnterior, "eSocial3000");
 

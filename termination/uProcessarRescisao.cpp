@@ -702,6 +702,23 @@ void TfProcessarRescisao::edDtRescisaoExit()
     AplicaEfeitos(prvCalculo->edDtRescisaoExit());
 }
 
+bool TfProcessarRescisao::AvisoDasEntradas()
+{
+    LeEntradas();
+    prvCalculo->AjustaMotivoContratoPrazo();
+    prvCalculo->AtualizaAviso();
+    MostraEntradas();
+    edTempoServico->setText(QString::number(prvCalculo->Entrada.TempoServico, 'f', 0));
+    edPrazoAviso->setText(QString::number(prvCalculo->Entrada.PrazoAvisoPrevio));
+    if (!prvCalculo->AvisoTrabalhadoSemInicio())
+        return true;
+    ExibeMensagem(TTipoMensagem::mtWarning,
+                  QStringLiteral("Aviso prévio trabalhado sem a data de início: preencha \"Data Início Aviso\" "
+                                 "ou escolha \"Indenizado\" em \"Tipo Aviso\"!"));
+    edDtAviso->setFocus();
+    return false;
+}
+
 void TfProcessarRescisao::HabilitaEntradas(bool habilita)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{edIniciativa, edTipo, edMotivo, edDtRescisao})
@@ -923,6 +940,8 @@ void TfProcessarRescisao::mnuCalcularClick()
         edDtRescisao->setFocus();
         return;
     }
+    if (!AvisoDasEntradas())
+        return;
     if (!LeData(edDtAviso->text()).isValid()) {
         e.TempoServico = double(e.DtAdmissao.daysTo(rescisao)) + 1;
         edTempoServico->setText(QString::number(e.TempoServico, 'f', 0));
@@ -989,6 +1008,8 @@ void TfProcessarRescisao::mnuProcessarClick()
         edDtRescisao->setFocus();
         return;
     }
+    if (!AvisoDasEntradas())
+        return;
     // averages that would read a month before the termination whose salary
     // has not paid what its records now hold: that month is processed first
     {

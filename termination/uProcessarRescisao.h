@@ -129,6 +129,10 @@ private:
     void LeEntradas();
     void MostraEntradas();
     void AplicaEfeitos(const TEfeitosEntrada &e);
+    // The notice worked out again from the inputs as they stand and shown;
+    // False, with the box to fill named and focused, for a worked notice
+    // without its start.
+    bool AvisoDasEntradas();
     void CalculaRescisao(bool mensagem);
     void HabilitaComandos(bool habilita);
     void Progresso(const QString &texto);

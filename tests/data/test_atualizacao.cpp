@@ -193,7 +193,7 @@ TEST_P(Atualizacao, ColunaRetipadaNoCaminhoCurto)
 {
     using T = TTipoColuna;
     const TLayoutAntigo empregad = kvtest::layoutAntigo("Empregad", 45, {{"Carga_Horaria_Semanal", "Carga_Horaria_Semanal", T::Long, 0}});
-    const TLayoutAntigo rescisao = kvtest::layoutAntigo("Rescisao", 102);
+    const TLayoutAntigo rescisao = kvtest::layoutAntigo("Rescisao", 104);
     kvtest::criaLayout(dm(), empregad);
     kvtest::criaLayout(dm(), rescisao); // Avos_13Sal and Avos_Ferias as created: integers
     QString st;
@@ -231,7 +231,7 @@ TEST_P(Atualizacao, RescisaoDoLayoutAnteriorGanhaAsFeriasAntecipadas)
 
 TEST_P(Atualizacao, RescisaoDeOrdemAntigaReconstruidaSemPerderValores)
 {
-    // 102 columns: the 18 first, the later current ones in another order
+    // 104 columns: the 18 first, the later current ones in another order
     // without Vlr_13SalInd, and one old column the current layout lacks
     const TTabelaEsquema &e = *TabelaEsquema("Rescisao");
     TLayoutAntigo l{"Rescisao", {}, e.chave()};
@@ -244,7 +244,7 @@ TEST_P(Atualizacao, RescisaoDeOrdemAntigaReconstruidaSemPerderValores)
             l.Colunas << TColunaAntiga{c.nome(), c.TipoCriacao, c.TamanhoCriacao, c.nome()};
     }
     l.Colunas << TColunaAntiga{"Vlr_13Sal_Indenizado", TTipoColuna::Money, 0, ""};
-    ASSERT_EQ(l.Colunas.size(), 102);
+    ASSERT_EQ(l.Colunas.size(), 104);
     kvtest::criaLayout(dm(), l);
 
     QStringList s = registrar(dm());
@@ -277,7 +277,7 @@ TEST_P(Atualizacao, Vlr13SalIndEmOutraCaixaContaComoPresente)
     QString st = "x";
     ReconstroiTabela_Rescisao(dm(), QString(), st);
     EXPECT_EQ(st, "");
-    EXPECT_EQ(layout(dm(), "Rescisao").size(), 102);
+    EXPECT_EQ(layout(dm(), "Rescisao").size(), 104);
     EXPECT_FALSE(dm().TabelaExiste(TABELA_RESCISAO_ANTERIOR));
     confereValores(dm(), l);
 }

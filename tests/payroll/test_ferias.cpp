@@ -211,7 +211,8 @@ TEST_P(FeriasCalculo, DireitoPorFaltasLicencasEJornada)
         {"6 faltas", 44, 6, 0, 0, 0, 24, 6},
         {"33 faltas", 44, 33, 0, 0, 0, 0, 33},
         {"licença não remunerada soma às faltas", 44, 3, 3, 0, 0, 24, 3},
-        {"tempo parcial: faltas ignoradas", 24, 10, 0, 0, 0, 18, 0},
+        // the absences are stored and shown, and take no day of hers
+        {"tempo parcial: faltas ignoradas", 24, 10, 0, 0, 0, 18, 10},
         // since 11/11/2017 the days of 24 weekly hours, whatever the count
         {"tempo parcial: 8 dias de licença não remunerada", 24, 0, 8, 0, 0, 18, 0},
         {"180 dias de auxílio-doença", 44, 0, 0, 0, 180, 30, 0},
@@ -238,6 +239,7 @@ TEST_P(FeriasCalculo, DireitoPorFaltasLicencasEJornada)
         const TResultadoFerias r = Calcula(e);
         EXPECT_EQ(r.QtDiasFerias, c.apurados);
         EXPECT_EQ(r.QtFaltas, c.faltasGuardadas);
+        EXPECT_EQ(r.QtFaltasFerias, c.carga > 25 ? c.faltasGuardadas : 0);
         if (c.apurados == 0) {
             EXPECT_FALSE(r.Calculado);
             EXPECT_EQ(r.Mensagem, QString::fromUtf8("ATENÇÃO! O empregado não tem direito a férias."));
@@ -263,7 +265,9 @@ TEST_P(FeriasCalculo, TempoParcialAntesDe11De2017ContaFaltas)
         TEntradaFerias e = Entrada(m, adm, 1500, inicio, 30);
         e.CargaHoraria = 24;
         const TResultadoFerias r = Calcula(e);
-        EXPECT_EQ(r.QtFaltas, faltas);
+        // the 8 absences are the period's either way; they take days before the reform
+        EXPECT_EQ(r.QtFaltas, 8);
+        EXPECT_EQ(r.QtFaltasFerias, faltas);
         EXPECT_EQ(r.QtDiasFerias, dias);
         EXPECT_EQ(r.QtDiasFracionados, 18); // the legal days of 24 weekly hours bound the grant
     }

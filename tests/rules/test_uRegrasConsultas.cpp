@@ -211,7 +211,8 @@ TEST_P(Consultas, EstabilidadeAposAcidente)
         const char *matricula, *data;
         int dias;
     } casos[] = {
-        {"7", "30/01/2025", 2}, {"7", "31/01/2025", 1}, {"7", "01/02/2025", 0}, {"7", "01/02/2024", 366},
+        // the days after the date: the date is paid as salary
+        {"7", "30/01/2025", 1}, {"7", "31/01/2025", 0}, {"7", "01/02/2025", 0}, {"7", "01/02/2024", 365},
         {"8", "31/01/2025", 0},
     };
     for (const auto &c : casos)

@@ -110,7 +110,7 @@ protected:
         df.VlrFerPro = 9 + f;
         df.VlrAdFerPro = 10 + f;
         r.VrSalarioMesRescisao = 10;
-        r.VrQuebraEstabilidade = 1 + f;  // 11
+        r.VrQuebraEstabilidade = 1 + f;
         df.VrAdiantamentoDecimo = 12 + f;
         r.VrAvisoEmpregado = 13 + f;
         r.VrINSSEmpDecimo = 14 + f;
@@ -135,7 +135,7 @@ protected:
         df.AvosFeriasProporcionais = 33 + f;
         r.DiasMesAnterior = 34;
         r.DiasRescisao = 30;
-        r.DiasQuebraEstabilidade = 5;  // 35
+        r.DiasQuebraEstabilidade = 5;
         r.CodAfastamento = QStringLiteral("SJ2");
         r.IndenizacaoEmpregador = 37 + f;
         r.IndenizacaoEmpregado = 38 + f;
@@ -237,14 +237,16 @@ TEST_P(GravacaoRescisao, ProcessamentoGravaRegistroLinhasDeRecolhimentoEEliminaS
         {"Dt_Aviso", QDate(2024, 11, 1)},
         {"Dt_Rescisao", QDate(2024, 11, 29)},
         {"Vlr_Aviso", v(5)}, {"Vlr_13Sal", v(6)}, {"Vlr_Fer_Ven", v(7)}, {"Vlr_Ad_Fer_Ven", v(8)},
-        {"Vlr_Fer_Pro", v(9)}, {"Vlr_Ad_Fer_Pro", v(10)}, {"Vlr_Salario", v(11)}, {"Vlr_Ad_13Sal", v(12)},
+        {"Vlr_Fer_Pro", v(9)}, {"Vlr_Ad_Fer_Pro", v(10)}, {"Vlr_Salario", 10}, {"Vlr_Ad_13Sal", v(12)},
         {"Vlr_Pg_Aviso", v(13)}, {"INSS_Emp_13Sal", v(14)}, {"INSS_Emp_Inden", v(15)}, {"INSS_Pat_13Sal", v(16)},
         {"INSS_Pat_Inden", v(17)}, {"Imposto_Renda", v(18)}, {"Vlr_Fin_Cred", v(19)}, {"Vlr_Fin_Deb", v(20)},
         {"Vlr_13SalInd", v(21)}, {"IR_13Sal", v(22)}, {"IR_Ferias", v(23)}, {"FGTS_MesResc", v(24)},
         {"FGTS_MesAnt", v(25)}, {"FGTS_Multa", v(26)}, {"Sal_Maternid", v(27)}, {"Dias_Maternid", 28},
         {"Vr_Salario_Ant", v(29)}, {"FGTS_Verbas", v(30)}, {"FGTS_Saldo", v(31)}, {"Avos_13Sal", v(32)},
-        {"Avos_Ferias", v(33)}, {"Dias_Aviso", 34}, {"Dias_Rescisao", 35}, {"Co_Afastamento", "SJ2"},
+        {"Avos_Ferias", v(33)}, {"Dias_Aviso", 34}, {"Dias_Rescisao", 30}, {"Co_Afastamento", "SJ2"},
         {"Cred_Indeniz", v(37)}, {"Deb_Indeniz", v(38)}, {"Reposicao_Vaga", "N"},
+        // the stability broken, apart from the salary balance
+        {"Vr_Quebra_Estabilidade", v(1)}, {"Dias_Quebra_Estabilidade", 5},
         {"Adiantamento_Salarial", v(40)}, {"Vr_Ferias_Pro_Ind", v(41)}, {"Vr_Ad_Ferias_Pro_Ind", v(42)},
         {"Prazo_Aviso_Previo", 43}, {"Qt_HE_Diurna_Ferias", v(44)}, {"HE_Diurna_Ferias", v(45)},
         {"DSR_HE_Diurna_Ferias", v(46)}, {"Qt_HE_Noturna_Ferias", v(47)}, {"HE_Noturna_Ferias", v(48)},
@@ -525,14 +527,16 @@ TEST_F(LinhasPrevia, LegendasColunasEOrdem)
          },
          {"Saldo Salários Mês Rescisão (1 dia)|100,00|0,00", "Saldo Salários Mês Anterior (1 dia)|900,00|0,00"},
          {}},
-        {"stability days add to the salary line",
+        {"stability days on a line of their own, without INSS, income tax or FGTS",
          [](TCalculoRescisao &c) {
              c.R.VrSalarioMesRescisao = 100;
              c.R.DiasRescisao = 1;
              c.R.VrQuebraEstabilidade = 50.5;
              c.R.DiasQuebraEstabilidade = 2;
          },
-         {"Saldo Salários Mês Rescisão (3 dias)|150,50|0,00"}, {}},
+         {"Saldo Salários Mês Rescisão (1 dia)|100,00|0,00",
+          "Indenização por Quebra de Estabilidade (2 dias)|50,50|0,00"},
+         {}},
         {"double pay, due vacation; due averages need due vacation",
          [](TCalculoRescisao &c) {
              c.R.DF.VrDobrasFerias = 200;

@@ -155,9 +155,12 @@ TEST_P(TelaRescisao, MensagensDeValidacao)
     tela->edDtAviso->setText(QStringLiteral("01/01/2019"));
     tela->edDtAvisoExit();
     EXPECT_EQ(ultima(), QStringLiteral("Data Início Aviso menor que Data Admissão! Verifique."));
+    // the start emptied leaves the type as chosen; "Indenizado" chosen
     tela->edDtAviso->clear();
     tela->edDtAvisoExit();
-    EXPECT_EQ(tela->edTipo->currentText(), QStringLiteral("Indenizado"));
+    EXPECT_EQ(tela->edTipo->currentText(), QStringLiteral("Trabalhado"));
+    tela->edTipo->setCurrentText(QStringLiteral("Indenizado"));
+    tela->edTipoExit();
 
     tela->edMotivo->setCurrentText(QStringLiteral("11 Outro"));
     tela->mnuCalcularClick();
@@ -271,6 +274,9 @@ TEST_P(TelaRescisao, PreviaInteiraESaidaDaMatriculaSemMudanca)
     digitaMatricula(QStringLiteral("1"));
     ASSERT_EQ(tela->lblNome->text(), QStringLiteral("Nome: Maria da Silva"));
     tela->edMotivo->setCurrentText(LinhaMotivoRescisao("02"));
+    // the initiative left, the notice indemnified (a worked one needs its start)
+    tela->edDtRescisao->setFocus(Qt::TabFocusReason);
+    tela->edTipo->setCurrentText(QStringLiteral("Indenizado"));
     tela->edDtRescisao->setText(QStringLiteral("20/03/2024"));
     tela->edDtRescisaoExit();
     tela->edReposicaoVaga->setCurrentIndex(0);
@@ -437,6 +443,9 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
 {
     escolhe(2);
     tela->edMotivo->setCurrentText(LinhaMotivoRescisao("02"));
+    // the initiative left, the notice indemnified (a worked one needs its start)
+    tela->edDtRescisao->setFocus(Qt::TabFocusReason);
+    tela->edTipo->setCurrentText(QStringLiteral("Indenizado"));
     tela->edDtRescisao->setText(QStringLiteral("20/03/2024"));
     // the service time the screen shows once the dates are in (the term reads it)
     tela->edTempoServico->setText(QStringLiteral("500"));

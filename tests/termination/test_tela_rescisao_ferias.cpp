@@ -78,6 +78,9 @@ TEST_P(TelaRescisaoFerias, PreviaMostraOsPeriodosENaoGravaNada)
 {
     tela->edMatricula->setText(QStringLiteral("1"));
     tela->edMatriculaExit();
+    // the initiative left (it sets the type back to "Trabalhado"), then the
+    // notice indemnified
+    tela->edDtRescisao->setFocus(Qt::TabFocusReason);
     tela->edTipo->setCurrentText(QStringLiteral("Indenizado"));
     tela->edMotivo->setCurrentText(LinhaMotivoRescisao("02"));
     tela->edDtRescisao->setText(QStringLiteral("20/06/2023"));
