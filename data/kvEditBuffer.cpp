@@ -819,7 +819,21 @@ void TEditBuffer::executaLinha(const QString &sql, const QVariantList &parametro
 {
     const int campo = prvCampoNomeLinha.isEmpty() ? -1 : indice(prvCampoNomeLinha);
     if (prvModeloErroLinha.isEmpty() || campo < 0) {
-        prvDm->Executa(sql, parametros);
+        try {
+            prvDm->Executa(sql, parametros);
+        } catch (const EBancoDados &e) {
+            if (e.Tipo() != EBancoDados::TTipo::Recusado)
+                throw;
+            // the refusal names the table, the row (by its key) and the cause
+            QStringList chave;
+            for (const QString &k : prvChave)
+                chave << DisplayLabel(k) + ' ' + TextoDeValor(valores[size_t(indiceOuErro(k))]);
+            QString causa = e.Causa();
+            if (causa.endsWith(QLatin1Char('.')))
+                causa.chop(1);
+            throw e.ComMensagem(e.Mensagem() + ' ' + causa + QStringLiteral(" (registro de ")
+                                + chave.join(QStringLiteral(", ")) + QStringLiteral(")."));
+        }
         return;
     }
     try {
