@@ -382,6 +382,13 @@ void TfPadraoCadastro::keyPressEvent(QKeyEvent *e)
         LastKey = 27;
         if (!DataSet() || !emEdicao())
             Fechar();
+        else
+            // a record being typed is given up as "Cancelar" gives it up,
+            // whatever its boxes hold: the screen stays open
+            ExecutaProtegido([this] {
+                if (DescartaAlteracoes())
+                    btnCancelClick();
+            });
         e->accept();
         return;
     }

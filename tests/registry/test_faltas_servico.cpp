@@ -427,7 +427,7 @@ TEST_P(FaltasServico, DiaDeRepousoRecusadoNaoPrendeATela)
         {"Cancelar", [](TfFaltasServicoRegistrar &t) { QTest::mouseClick(t.btnCancel, Qt::LeftButton); }, mrYes,
          {"Descartar as alterações?"}, false},
         {"Esc", [](TfFaltasServicoRegistrar &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
-         mrYes, {}, false},
+         mrYes, {"Descartar as alterações?"}, false},
         {"Sair, não grava", [](TfFaltasServicoRegistrar &t) { QTest::mouseClick(t.btnExit, Qt::LeftButton); }, mrNo,
          {"Confirmar atualizações pendentes?"}, true},
         {"fechar a janela, não grava", [](TfFaltasServicoRegistrar &t) { t.close(); }, mrNo,
@@ -455,6 +455,9 @@ TEST_P(FaltasServico, DiaDeRepousoRecusadoNaoPrendeATela)
         EXPECT_EQ(mensagens, c.esperado);
         EXPECT_EQ(tela->isVisible(), !c.fecha);
         EXPECT_EQ(linhas(1).size(), 0);
+        // given up: the record is no longer being typed
+        if (c.esperado.value(0) == "Descartar as alterações?")
+            EXPECT_FALSE(tela->btnSave->isEnabled());
         if (c.fecha) {
             tela.reset();
             continue;
