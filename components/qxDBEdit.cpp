@@ -379,6 +379,13 @@ void TqxDBEdit::keyPressEvent(QKeyEvent *e)
         return;
     }
     if (e->key() == Qt::Key_Escape) {
+        // Esc takes back what was typed into the box; on a box holding what
+        // it held when entered it goes to the screen, which gives the
+        // record up
+        if (text() == TextAtEnter) {
+            e->ignore();
+            return;
+        }
         setText(TextAtEnter);
         e->accept();
         return;
@@ -631,6 +638,11 @@ void TqxDBComboBox::keyPressEvent(QKeyEvent *e)
         return;
     }
     if (e->key() == Qt::Key_Escape) {
+        // (as the edit box: a box as entered passes Esc to the screen)
+        if (Text() == TextAtEnter) {
+            e->ignore();
+            return;
+        }
         SetText(TextAtEnter);
         e->accept();
         return;

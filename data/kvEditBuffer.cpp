@@ -672,6 +672,13 @@ std::optional<std::vector<QVariant>> TEditBuffer::lidoNaTabela(const std::vector
     return r;
 }
 
+void TEditBuffer::DefineCampoComposto(const QString &campo, QChar separador, const QStringList &rotulos)
+{
+    TConfig &c = configEdit(campo);
+    c.separador = separador;
+    c.partes = rotulos;
+}
+
 void TEditBuffer::DefineNomeLinha(const QString &campo, const QString &modelo)
 {
     prvCampoNomeLinha = campo;
@@ -716,7 +723,7 @@ std::vector<TEditBuffer::TConflito> TEditBuffer::conflitos() const
     return r;
 }
 
-EBancoDados TEditBuffer::erroConflito(const std::vector<TConflito> &conflitos) const
+EBancoDados TEditBuffer::erroConflito(const std::vector<TConflito> &conflitos, bool exclusao) const
 {
     QStringList mudados;
     bool excluido = false;
@@ -730,6 +737,23 @@ EBancoDados TEditBuffer::erroConflito(const std::vector<TConflito> &conflitos) c
                                         QStringLiteral(": ");
         for (const QString &campo : c.campos) {
             const QVariant &v = (*c.gravado)[size_t(indice(campo))];
+            if (const TConfig *cc = config(campo); cc && !cc->separador.isNull()) {
+                // each part another writer changed, by its caption
+                const std::vector<QVariant> &lidos =
+                    c.excluida ? prvExcluidas[c.linha].originais : prvLinhas[c.linha].originais;
+                const QStringList agora = TextoDeValor(v).split(cc->separador),
+                                  antes = TextoDeValor(lidos[size_t(indice(campo))]).split(cc->separador);
+                for (int k = 0; k < cc->partes.size(); ++k) {
+                    const QString a = agora.value(k).trimmed();
+                    if (a == antes.value(k).trimmed())
+                        continue;
+                    const QString item = linha + cc->partes.at(k) + QStringLiteral(" (agora ")
+                                         + (a.isEmpty() ? QStringLiteral("em branco") : a) + ')';
+                    if (!mudados.contains(item))
+                        mudados << item;
+                }
+                continue;
+            }
             const QString texto = v.isNull()                           ? QStringLiteral("em branco")
                                   : TipoCampo(campo) == TTipoColuna::Money ? FormataN(v.toDouble(), 0, 2).trimmed()
                                                                            : TextoDeValor(v);
@@ -739,7 +763,11 @@ EBancoDados TEditBuffer::erroConflito(const std::vector<TConflito> &conflitos) c
         }
     }
     QString mensagem;
-    if (excluido)
+    if (exclusao)
+        mensagem = QStringLiteral("O registro foi alterado em outra tela ou estação depois de aberto: ")
+                   + mudados.join(QStringLiteral(", "))
+                   + QStringLiteral(". Nada foi excluído. O registro mostra agora o que está gravado.");
+    else if (excluido)
         mensagem = QStringLiteral("O registro foi excluído em outra tela ou estação depois de aberto: nada foi gravado.");
     else
         mensagem = QStringLiteral("O registro foi alterado em outra tela ou estação depois de aberto: ")
@@ -768,6 +796,19 @@ void TEditBuffer::tomaGravados(const std::vector<TConflito> &conflitos)
             const size_t i = size_t(indice(campo));
             if (l.valores[i] == l.originais[i])
                 l.valores[i] = (*c.gravado)[i];
+            else if (const TConfig *cc = config(campo); cc && !cc->separador.isNull() && !(*c.gravado)[i].isNull()) {
+                // a part not typed takes the stored one
+                QStringList digitado = TextoDeValor(l.valores[i]).split(cc->separador);
+                const QStringList lido = TextoDeValor(l.originais[i]).split(cc->separador),
+                                  agora = TextoDeValor((*c.gravado)[i]).split(cc->separador);
+                for (int k = 0; k < std::max(digitado.size(), agora.size()); ++k) {
+                    while (digitado.size() <= k)
+                        digitado << QString();
+                    if (digitado.at(k).trimmed() == lido.value(k).trimmed())
+                        digitado[k] = agora.value(k);
+                }
+                l.valores[i] = converte(campo, digitado.join(cc->separador));
+            }
             l.originais[i] = (*c.gravado)[i];
         }
         l.situacao = l.valores == l.originais ? TSituacao::Inalterado : TSituacao::Alterado;
@@ -791,6 +832,34 @@ void TEditBuffer::recalculaMesclados(const std::vector<TConflito> &conflitos)
     sincroniza();
 }
 
+void TEditBuffer::executaLinha(const QString &sql, const QVariantList &parametros, const std::vector<QVariant> &valores)
+{
+    const int campo = prvCampoNomeLinha.isEmpty() ? -1 : indice(prvCampoNomeLinha);
+    if (prvModeloErroLinha.isEmpty() || campo < 0) {
+        try {
+            prvDm->Executa(sql, parametros);
+        } catch (const EBancoDados &e) {
+            if (e.Tipo() != EBancoDados::TTipo::Recusado)
+                throw;
+            // the refusal names the table, the row (by its key) and the cause
+            QStringList chave;
+            for (const QString &k : prvChave)
+                chave << DisplayLabel(k) + ' ' + TextoDeValor(valores[size_t(indiceOuErro(k))]);
+            QString causa = e.Causa();
+            if (causa.endsWith(QLatin1Char('.')))
+                causa.chop(1);
+            throw e.ComMensagem(e.Mensagem() + ' ' + causa + QStringLiteral(" (registro de ")
+                                + chave.join(QStringLiteral(", ")) + QStringLiteral(")."));
+        }
+        return;
+    }
+    try {
+        prvDm->Executa(sql, parametros);
+    } catch (const EBancoDados &) {
+        RelancaComo(prvModeloErroLinha.arg(TextoDeValor(valores[size_t(campo)])));
+    }
+}
+
 void TEditBuffer::aplica()
 {
     const QStringList gravados = camposGravados();
@@ -812,7 +881,7 @@ void TEditBuffer::aplica()
     };
 
     for (const TLinha &l : prvExcluidas) {
-        prvDm->Executa(QStringLiteral("delete from ") + prvTabela + where, chaveDe(l.originais));
+        executaLinha(QStringLiteral("delete from ") + prvTabela + where, chaveDe(l.originais), l.originais);
         registra(TRegistroGravado::TOperacao::Exclusao, l.originais, nullptr);
     }
 
@@ -832,7 +901,8 @@ void TEditBuffer::aplica()
         if (sets.isEmpty())
             continue;
         p << chaveDe(l.originais);
-        prvDm->Executa(QStringLiteral("update ") + prvTabela + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) + where, p);
+        executaLinha(QStringLiteral("update ") + prvTabela + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) + where,
+                     p, l.valores);
         registra(TRegistroGravado::TOperacao::Alteracao, l.valores, &l.originais);
     }
 
@@ -858,7 +928,7 @@ void TEditBuffer::aplica()
         QVariantList p;
         for (const QString &c : gravados)
             p << l.valores[size_t(indice(c))];
-        prvDm->Executa(insert, p);
+        executaLinha(insert, p, l.valores);
         registra(TRegistroGravado::TOperacao::Inclusao, l.valores, nullptr);
     }
 }
@@ -895,6 +965,39 @@ void TEditBuffer::ApplyUpdates()
         l.situacao = TSituacao::Inalterado;
         l.originais = l.valores;
     }
+    sincroniza();
+    emit UpdatesApplied();
+}
+
+void TEditBuffer::ExcluiLidas()
+{
+    exigeAtivo();
+    Post();
+    while (!prvLinhas.empty()) {
+        First();
+        Delete();
+    }
+    if (!UpdatesPending())
+        return;
+    bool recusado = false;
+    try {
+        prvDm->EmTransacao([this, &recusado] {
+            const std::vector<TConflito> c = conflitos();
+            if (!c.empty()) {
+                recusado = true;
+                throw erroConflito(c, true);
+            }
+            aplica();
+            if (AoAplicar)
+                AoAplicar();
+        });
+    } catch (...) {
+        // the rows as stored now
+        if (recusado)
+            Abre(prvSQL, prvParametros);
+        throw;
+    }
+    prvExcluidas.clear();
     sincroniza();
     emit UpdatesApplied();
 }

@@ -104,6 +104,16 @@ public:
     // several rows a user edits together ("Faixa 4"): `modelo` with "%1"
     // taken by the row's value of `campo`.
     void DefineNomeLinha(const QString &campo, const QString &modelo);
+    // The message of a row the database refuses to write ("Erro ao
+    // registrar %1!"), "%1" taken by the row's value of the DefineNomeLinha
+    // field; the database's cause follows it (RelancaComo).
+    // A column that holds several values joined by `separador` (a bank
+    // account "banco;agência;conta;tipo"), each a box of its own: a refused
+    // save names the parts another writer changed by their `rotulos`, and
+    // the row then takes, in each part the user did not change, the part
+    // stored.
+    void DefineCampoComposto(const QString &campo, QChar separador, const QStringList &rotulos);
+    void DefineErroLinha(const QString &modelo) { prvModeloErroLinha = modelo; }
 
     // ---- navigation --------------------------------------------------------
     int RecordCount() const { return int(prvLinhas.size()); }
@@ -153,6 +163,13 @@ public:
     // as it is now (and deletes the row as it is now).
     void ApplyUpdates();
     void Salvar() { ApplyUpdates(); }
+    // Deletes every row read (with the changes pending on the others) in
+    // one transaction, each row only as it was read, AoAplicar run with
+    // them. A row another screen or workstation changed since refuses the
+    // deletion: nothing is deleted, EBancoDados of kind Alterado names the
+    // change, and the rows are read again (a next ExcluiLidas deletes them
+    // as they are now).
+    void ExcluiLidas();
     // Runs inside the transaction of ApplyUpdates after the pending rows were
     // written (a new row already holds its number): the writes that belong
     // with the saved row. Its failure undoes them all and keeps the rows pending.
@@ -190,6 +207,8 @@ private:
         TTipoColuna tipo = TTipoColuna::Alpha;
         TFaixaValor faixa;
         std::function<QVariant(const TEditBuffer &)> calculo;
+        QChar separador; // a composite column (DefineCampoComposto)
+        QStringList partes;
     };
 
     bool tipoConhecido(const QString &campo, TTipoColuna &tipo) const;
@@ -213,11 +232,13 @@ private:
     QVariantList chaveDe(const std::vector<QVariant> &valores) const;
     std::optional<std::vector<QVariant>> lidoNaTabela(const std::vector<QVariant> &originais, bool trava) const;
     std::vector<TConflito> conflitos() const;
-    EBancoDados erroConflito(const std::vector<TConflito> &conflitos) const;
+    EBancoDados erroConflito(const std::vector<TConflito> &conflitos, bool exclusao = false) const;
     void tomaGravados(const std::vector<TConflito> &conflitos);
     void recalculaMesclados(const std::vector<TConflito> &conflitos);
     QVariant converte(const QString &campo, const QVariant &valor) const;
     void aplica();
+    // Runs one statement of `valores`' row, its failure named by DefineErroLinha.
+    void executaLinha(const QString &sql, const QVariantList &parametros, const std::vector<QVariant> &valores);
     void exigeAtivo() const;
     void mudouEstado(TDataSetState e);
     void sincroniza();
@@ -231,7 +252,7 @@ private:
     QHash<QString, TConfig> prvConfig; // lower-case name
     QStringList prvCalculados;
     QString prvCampoNumerado, prvSelectNumeracao;
-    QString prvCampoNomeLinha, prvModeloNomeLinha;
+    QString prvCampoNomeLinha, prvModeloNomeLinha, prvModeloErroLinha;
     int prvTagProprio = 0;
     QString prvMascaraDatas;
     QStringList prvSomenteVisiveis;

@@ -2,6 +2,7 @@
 #include "uEmpregadoGravacao.h"
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvControles.h"
 #include "foundation/kvDialogos.h"
@@ -75,6 +76,15 @@ TfContaCorrente::TfContaCorrente(QWidget *parent, TfdmKelvaran *dm) : TfFormPadr
     connect(btnSair, &QPushButton::clicked, this, [this] { close(); });
 }
 
+TfContaCorrente::~TfContaCorrente() = default;
+
+void TfContaCorrente::Carrega(int matricula)
+{
+    // the account shown is the one a save writes over
+    prvLida = std::make_unique<TContaLida>(*prvDm, matricula);
+    MostraValor(prvLida->Valor());
+}
+
 void TfContaCorrente::MostraValor(const QString &contaCorrente)
 {
     edBanco->setText(PegaCampo(contaCorrente, 1, QLatin1Char(';')));
@@ -92,7 +102,16 @@ void TfContaCorrente::btnGravarClick()
                        static_cast<QWidget *>(edConta), static_cast<QWidget *>(cbxTipo)})
         if (!ValidateRequiredControl(w))
             return;
-    GravaContaCorrente(*prvDm, edMatricula->text().trimmed().toInt(),
-                       ValorContaCorrente(edBanco->text(), edAgencia->text(), edConta->text(), cbxTipo->currentText()));
+    if (!prvLida)
+        prvLida = std::make_unique<TContaLida>(*prvDm, edMatricula->text().trimmed().toInt());
+    try {
+        prvLida->Grava(
+            ValorContaCorrente(edBanco->text(), edAgencia->text(), edConta->text(), cbxTipo->currentText()));
+    } catch (const EBancoDados &e) {
+        // the account as stored now, with what was typed on it
+        if (e.Tipo() == EBancoDados::TTipo::Alterado)
+            MostraValor(prvLida->Valor());
+        throw;
+    }
     ShowMessage(QStringLiteral("Operação concluída!"));
 }

@@ -1,5 +1,6 @@
 #include "uEmpregadoGravacao.h"
 #include "data/kvConsulta.h"
+#include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvExcecao.h"
@@ -7,6 +8,7 @@
 #include "rules/uRegrasHorarios.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QVariant>
 
 const QStringList &DiasJornada()
@@ -53,54 +55,123 @@ TJornadaSemanal CarregaJornadaSemanal(TfdmKelvaran &dm, int matricula)
     return j;
 }
 
-void SubstituiJornada(TfdmKelvaran &dm, int matricula, double carga, const QList<QPair<QString, QString>> &linhas)
+TJornadaLida::TJornadaLida(TfdmKelvaran &dm, int matricula) : prvDm(dm), prvMatricula(matricula)
 {
-    ExigeFinito(carga, QStringLiteral("carga horária semanal"));
-    const double gravada = Arredonda(carga, 4);
-    dm.EmTransacao([&] {
-        try {
-            dm.ComandoExec(QStringLiteral(" delete from JORNADA   where MATRICULA = ?"), {matricula});
-        } catch (const std::exception &) {
-            RelancaComo(QStringLiteral("Erro ao eliminar jornada anterior!"));
+    prvLinhas = std::make_unique<TEditBuffer>(&dm, QStringLiteral("JornadaLida"), QStringLiteral("Jornada"),
+                                              QStringLiteral("select Matricula, Dia_Semana, Horario from Jornada"),
+                                              QStringList{QStringLiteral("Matricula"), QStringLiteral("Dia_Semana")});
+    prvLinhas->DefineNomeLinha(QStringLiteral("Dia_Semana"), QStringLiteral("%1"));
+    prvLinhas->DefineErroLinha(QStringLiteral("Erro ao registrar %1!"));
+    prvLinhas->DefineCampoComposto(QStringLiteral("Horario"), QLatin1Char(';'),
+                                   {QStringLiteral("Entrada 1"), QStringLiteral("Saída 1"), QStringLiteral("Entrada 2"),
+                                    QStringLiteral("Saída 2")});
+    prvLinhas->AbreFiltro(QStringLiteral("Matricula = ?"), {matricula});
+}
+
+TJornadaLida::~TJornadaLida() = default;
+
+TJornadaSemanal TJornadaLida::Jornada() const
+{
+    TJornadaSemanal j;
+    TEditBuffer &l = *prvLinhas;
+    for (int i = 0; i < l.RecordCount(); ++i) {
+        l.SetRecNo(i);
+        const int dia = DiasJornada().indexOf(l.AsString(QStringLiteral("Dia_Semana")).trimmed());
+        if (dia < 0)
+            continue;
+        const QString horario = l.AsString(QStringLiteral("Horario"));
+        for (int p = 0; p < 4; ++p)
+            j.Hora(dia, p) = PegaCampo(horario, p + 1, QLatin1Char(';'));
+    }
+    return j;
+}
+
+void TJornadaLida::grava(const QList<QPair<QString, QString>> &linhas, bool apagaOutras, std::optional<double> carga)
+{
+    if (carga)
+        ExigeFinito(*carga, QStringLiteral("carga horária semanal"));
+    TEditBuffer &l = *prvLinhas;
+    // the rows read that the new schedule has no weekday for
+    if (apagaOutras)
+        for (int i = l.RecordCount() - 1; i >= 0; --i) {
+            l.SetRecNo(i);
+            const QString dia = l.AsString(QStringLiteral("Dia_Semana")).trimmed();
+            if (std::none_of(linhas.begin(), linhas.end(), [&](const auto &x) { return x.first == dia; }))
+                l.Delete();
         }
+    for (const auto &[dia, horario] : linhas) {
+        if (l.Locate(QStringLiteral("Dia_Semana"), dia)) {
+            l.Edit();
+        } else {
+            l.Append();
+            l.SetFieldValue(QStringLiteral("Matricula"), prvMatricula);
+            l.SetFieldValue(QStringLiteral("Dia_Semana"), dia);
+        }
+        // (a weekday set as it was read is no change, and is not written)
+        l.SetFieldValue(QStringLiteral("Horario"), horario);
+        l.Post();
+    }
+    l.AoAplicar = [this, carga] {
+        // the load of the schedule as now stored: another workstation's
+        // weekday kept beside this save's own
+        const double semanal = carga ? *carga : CargaJornadaSemanal(CarregaJornadaSemanal(prvDm, prvMatricula));
+        if (!carga && semanal > 44)
+            throw EKelvaran(QStringLiteral("Com a jornada gravada em outra tela ou estação, a carga horária passaria de "
+                                           "44 horas semanais (")
+                            + TextoCarga(semanal) + QStringLiteral("): nada foi gravado. Verifique."));
         try {
-            dm.ComandoExec(QStringLiteral(" update EMPREGAD     set CARGA_HORARIA_SEMANAL = ?  where MATRICULA = ?"),
-                           {gravada, matricula});
+            prvDm.ComandoExec(QStringLiteral(" update EMPREGAD     set CARGA_HORARIA_SEMANAL = ?  where MATRICULA = ?"),
+                              {Arredonda(semanal, 4), prvMatricula});
         } catch (const std::exception &) {
             RelancaComo(QStringLiteral("Erro ao atualizar o registro do empregado!"));
         }
-        for (const auto &l : linhas) {
-            try {
-                dm.ComandoExec(QStringLiteral(" insert into JORNADA (Matricula, Dia_Semana, Horario) values (?, ?, ?) "),
-                               {matricula, l.first, l.second});
-            } catch (const std::exception &) {
-                RelancaComo(QStringLiteral("Erro ao registrar ") + l.first + QStringLiteral("!"));
-            }
-        }
-    });
+    };
+    try {
+        l.ApplyUpdates();
+    } catch (...) {
+        l.AoAplicar = nullptr;
+        throw;
+    }
+    l.AoAplicar = nullptr;
 }
 
-void GravaJornadaSemanal(TfdmKelvaran &dm, int matricula, const TJornadaSemanal &j)
+void TJornadaLida::GravaSemanal(const TJornadaSemanal &j)
 {
     QList<QPair<QString, QString>> linhas;
     for (int d = 0; d < 7; ++d)
         linhas.append({DiasJornada().at(d), j.Horario(d)});
-    SubstituiJornada(dm, matricula, CargaJornadaSemanal(j), linhas);
+    grava(linhas, false, std::nullopt);
+}
+
+void TJornadaLida::Grava1236(const QString &entrada, const QString &saida, double carga)
+{
+    grava({{QStringLiteral("Domingo"), entrada + QLatin1Char(';') + saida + QStringLiteral(";00:00;00:00")}}, true, carga);
+}
+
+void TJornadaLida::Exclui()
+{
+    try {
+        prvLinhas->ExcluiLidas();
+    } catch (const EBancoDados &e) {
+        if (e.Tipo() == EBancoDados::TTipo::Alterado)
+            throw;
+        RelancaComo(QStringLiteral("Erro ao eliminar a jornada!"));
+    }
+}
+
+void GravaJornadaSemanal(TfdmKelvaran &dm, int matricula, const TJornadaSemanal &j)
+{
+    TJornadaLida(dm, matricula).GravaSemanal(j);
 }
 
 void GravaJornada1236(TfdmKelvaran &dm, int matricula, const QString &entrada, const QString &saida, double carga)
 {
-    SubstituiJornada(dm, matricula, carga,
-                     {{QStringLiteral("Domingo"), entrada + QLatin1Char(';') + saida + QStringLiteral(";00:00;00:00")}});
+    TJornadaLida(dm, matricula).Grava1236(entrada, saida, carga);
 }
 
 void ExcluiJornada(TfdmKelvaran &dm, int matricula)
 {
-    try {
-        dm.EmTransacao([&] { dm.ComandoExec(QStringLiteral(" delete from JORNADA   where MATRICULA = ?"), {matricula}); });
-    } catch (const std::exception &) {
-        RelancaComo(QStringLiteral("Erro ao eliminar a jornada!"));
-    }
+    TJornadaLida(dm, matricula).Exclui();
 }
 
 // ---- trial-contract extension ---------------------------------------------
@@ -160,14 +231,42 @@ QString ValorContaCorrente(const QString &banco, const QString &agencia, const Q
            QLatin1Char(';') + TipoConta(tipo);
 }
 
-void GravaContaCorrente(TfdmKelvaran &dm, int matricula, const QString &valor)
+TContaLida::TContaLida(TfdmKelvaran &dm, int matricula)
 {
+    prvConta = std::make_unique<TEditBuffer>(&dm, QStringLiteral("ContaLida"), QStringLiteral("Empregad"),
+                                             QStringLiteral("select Matricula, Conta_Corrente from Empregad"),
+                                             QStringList{QStringLiteral("Matricula")});
+    prvConta->DefineCampoComposto(QStringLiteral("Conta_Corrente"), QLatin1Char(';'),
+                                  {QStringLiteral("Banco"), QStringLiteral("Agência"), QStringLiteral("Conta"),
+                                   QStringLiteral("Tipo")});
+    prvConta->AbreFiltro(QStringLiteral("Matricula = ?"), {matricula});
+    if (prvConta->IsEmpty())
+        throw EKelvaran(QStringLiteral("Empregado não encontrado!"));
+}
+
+TContaLida::~TContaLida() = default;
+
+QString TContaLida::Valor() const
+{
+    return prvConta->AsString(QStringLiteral("Conta_Corrente"));
+}
+
+void TContaLida::Grava(const QString &valor)
+{
+    TEditBuffer &c = *prvConta;
+    c.Edit();
+    c.SetFieldValue(QStringLiteral("Conta_Corrente"), valor.left(80));
+    c.Post();
     try {
-        dm.EmTransacao([&] {
-            dm.ComandoExec(QStringLiteral(" update EMPREGAD     set CONTA_CORRENTE = ?  where MATRICULA      = ?"),
-                           {valor.left(80), matricula});
-        });
-    } catch (const std::exception &) {
+        c.ApplyUpdates();
+    } catch (const EBancoDados &e) {
+        if (e.Tipo() == EBancoDados::TTipo::Alterado)
+            throw;
         RelancaComo(QStringLiteral("Erro ao registrar a conta bancária!"));
     }
+}
+
+void GravaContaCorrente(TfdmKelvaran &dm, int matricula, const QString &valor)
+{
+    TContaLida(dm, matricula).Grava(valor);
 }

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
+#include <optional>
 
+class TEditBuffer;
 class TfdmKelvaran;
 
 // Weekday names of a weekly schedule, in the order its rows are written.
@@ -36,17 +39,44 @@ QString TextoCarga(double carga);
 // The stored weekly schedule (empty times for a weekday without a row).
 TJornadaSemanal CarregaJornadaSemanal(TfdmKelvaran &dm, int matricula);
 
-// Replaces the employee's schedule: deletes his rows, writes the weekly load
-// into Empregad.Carga_Horaria_Semanal (4 decimals) and inserts the rows
-// (weekday, Horario) in their order, all in one transaction: a failure leaves
-// the old schedule and load as they were and raises "Erro ao eliminar jornada
-// anterior!", "Erro ao atualizar o registro do empregado!" or "Erro ao
-// registrar <weekday>!".
-void SubstituiJornada(TfdmKelvaran &dm, int matricula, double carga, const QList<QPair<QString, QString>> &linhas);
+// The schedule rows of one employee as a dialog read them, saved over as
+// every register saves (TEditBuffer): only the weekdays whose times changed
+// are written, a weekday another screen or workstation changed or deleted
+// since refuses the save naming it (EBancoDados of kind Alterado; the rows
+// then hold what is stored with the times typed on them), and a deletion
+// takes only the rows read. Each save is one transaction: a failure leaves
+// the old schedule and load as they were.
+class TJornadaLida
+{
+public:
+    TJornadaLida(TfdmKelvaran &dm, int matricula);
+    ~TJornadaLida();
+    TJornadaLida(const TJornadaLida &) = delete;
+    TJornadaLida &operator=(const TJornadaLida &) = delete;
+
+    // The schedule as read; after a refused save, as stored now with the
+    // times typed on it.
+    TJornadaSemanal Jornada() const;
+    // The weekly schedule: a row per weekday; the weekly load written into
+    // Empregad.Carga_Horaria_Semanal (4 decimals) is the load of the rows
+    // stored once this save wrote its own, refused above 44 hours.
+    void GravaSemanal(const TJornadaSemanal &j);
+    // A 12x36 shift: one row "Domingo" with entry;exit;00:00;00:00, the
+    // other rows read deleted, the load `carga`.
+    void Grava1236(const QString &entrada, const QString &saida, double carga);
+    // Deletes the rows read; the load stays as it was.
+    void Exclui();
+
+private:
+    void grava(const QList<QPair<QString, QString>> &linhas, bool apagaOutras, std::optional<double> carga);
+    TfdmKelvaran &prvDm;
+    int prvMatricula;
+    std::unique_ptr<TEditBuffer> prvLinhas;
+};
+
+// One read and one save (TJornadaLida) for a caller that shows nothing.
 void GravaJornadaSemanal(TfdmKelvaran &dm, int matricula, const TJornadaSemanal &j);
-// A 12x36 shift: one row "Domingo" with entry;exit;00:00;00:00.
 void GravaJornada1236(TfdmKelvaran &dm, int matricula, const QString &entrada, const QString &saida, double carga);
-// Deletes the employee's schedule rows; "Erro ao eliminar a jornada!" on failure.
 void ExcluiJornada(TfdmKelvaran &dm, int matricula);
 
 // ---- trial-contract extension ---------------------------------------------
@@ -68,5 +98,26 @@ void GravaProrrogacao(TfdmKelvaran &dm, int matricula, int prazoContrato, int pr
 QString TipoConta(const QString &texto);
 // The stored value: bank;branch;account;type, each trimmed.
 QString ValorContaCorrente(const QString &banco, const QString &agencia, const QString &conta, const QString &tipo);
-// Stores Conta_Corrente, bound; "Erro ao registrar a conta bancária!" on failure.
+// The bank account of one employee as the dialog read it, saved over as
+// every register saves (TEditBuffer): a part another screen or workstation
+// changed since refuses the save naming it ("Agência (agora 4321)"); the
+// account then holds the stored parts with the ones typed on them.
+class TContaLida
+{
+public:
+    // "Empregado não encontrado!" when no employee has the number.
+    TContaLida(TfdmKelvaran &dm, int matricula);
+    ~TContaLida();
+    TContaLida(const TContaLida &) = delete;
+    TContaLida &operator=(const TContaLida &) = delete;
+    // The stored value as read (bank;branch;account;type).
+    QString Valor() const;
+    // Stores `valor` over what was read; "Erro ao registrar a conta
+    // bancária!" when the database refuses it.
+    void Grava(const QString &valor);
+
+private:
+    std::unique_ptr<TEditBuffer> prvConta;
+};
+// One read and one save (TContaLida).
 void GravaContaCorrente(TfdmKelvaran &dm, int matricula, const QString &valor);

@@ -1076,7 +1076,7 @@ void TfEmpregadoRegistrar::btnRegistrarContaClick()
         return;
     TfContaCorrente d(this, prvDm);
     fContaCorrente = &d;
-    d.MostraValor(DataSet()->AsString(QStringLiteral("Conta_Corrente")));
+    d.Carrega(matriculaAtual().toInt());
     abreDialogo(d);
     fContaCorrente = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "registry/uFeriadoGravacao.h"
 
 #include "data/kvConsulta.h"
+#include "data/kvEditBuffer.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -129,40 +130,122 @@ QString NomeFeriado(TfdmKelvaran &dm, int municipio, int ano, int mes, int dia)
                             {municipio, ano, mes, dia});
 }
 
-void GravaFeriado(TfdmKelvaran &dm, int municipio, const QString &tipo, int ano, int mes, int dia,
-                  const QString &nome)
+TFeriadoLido::TFeriadoLido(TfdmKelvaran &dm, int municipio, int ano, int mes, int dia)
+    : prvMunicipio(municipio), prvAno(ano), prvMes(mes), prvDia(dia)
 {
-    const QDate data(ano, mes, dia);
-    if (!data.isValid())
+    if (!QDate(ano, mes, dia).isValid())
         throw EKelvaran(QStringLiteral("Data inválida!"));
+    prvLinha = std::make_unique<TEditBuffer>(
+        &dm, QStringLiteral("FeriadoLido"), QStringLiteral("Feriado"),
+        QStringLiteral("select Id_Municipio, Ano, Mes, Dia, Tipo, Nome, Data from Feriado"),
+        QStringList{QStringLiteral("Id_Municipio"), QStringLiteral("Ano"), QStringLiteral("Mes"), QStringLiteral("Dia")});
+    prvLinha->AbreFiltro(QStringLiteral("Id_Municipio = ? and Ano = ? and Mes = ? and Dia = ?"),
+                         {municipio, ano, mes, dia});
+}
+
+TFeriadoLido::~TFeriadoLido() = default;
+
+bool TFeriadoLido::Mesmo(int municipio, int ano, int mes, int dia) const
+{
+    return prvMunicipio == municipio && prvAno == ano && prvMes == mes && prvDia == dia;
+}
+
+bool TFeriadoLido::Existe() const
+{
+    return !prvLinha->IsEmpty();
+}
+
+QString TFeriadoLido::Nome() const
+{
+    return Existe() ? prvLinha->AsString(QStringLiteral("Nome")) : QString();
+}
+
+namespace {
+// A holiday recorded by another screen or workstation on a day read empty.
+EBancoDados feriadoIncluido(const EBancoDados &e)
+{
+    return EBancoDados(EBancoDados::TTipo::Alterado, e.Codigo(), e.TextoMotor(), e.Comando(),
+                       QStringLiteral("O feriado foi registrado em outra tela ou estação depois de aberto: nada foi "
+                                      "gravado."));
+}
+} // namespace
+
+void TFeriadoLido::Grava(const QString &tipo, const QString &nome)
+{
+    TEditBuffer &l = *prvLinha;
+    const bool lido = Existe();
+    if (lido) {
+        l.First();
+        l.Edit();
+    } else {
+        l.Append();
+        l.SetFieldValue(QStringLiteral("Id_Municipio"), prvMunicipio);
+        l.SetFieldValue(QStringLiteral("Ano"), prvAno);
+        l.SetFieldValue(QStringLiteral("Mes"), prvMes);
+        l.SetFieldValue(QStringLiteral("Dia"), prvDia);
+        l.SetFieldValue(QStringLiteral("Data"), QDate(prvAno, prvMes, prvDia));
+    }
+    l.SetFieldValue(QStringLiteral("Tipo"), tipo);
+    l.SetFieldValue(QStringLiteral("Nome"), nome);
+    l.Post();
     try {
-        dm.EmTransacao([&] {
-            dm.ComandoExec(QStringLiteral(" delete from Feriado   where Id_Municipio = ?    and Ano          = ? "
-                                          "    and Mes          = ?    and Dia          = ? "),
-                           {municipio, ano, mes, dia});
-            dm.ComandoExec(QStringLiteral(" insert into Feriado (    Id_Municipio  , Ano  , Mes  , Dia  , Tipo  , "
-                                          "Nome  , Data  ) values (    ? , ? , ? , ? , ? , ? , ? ) "),
-                           {municipio, ano, mes, dia, tipo.isEmpty() ? QVariant() : QVariant(tipo), nome, data});
-        });
-    } catch (const std::exception &) {
+        l.ApplyUpdates();
+    } catch (const EBancoDados &e) {
+        if (e.Tipo() == EBancoDados::TTipo::Alterado)
+            throw;
+        if (!lido && e.Tipo() == EBancoDados::TTipo::Duplicado) {
+            // read again: the holiday recorded since is the one a save writes over
+            l.CancelUpdates();
+            l.AbreFiltro(QStringLiteral("Id_Municipio = ? and Ano = ? and Mes = ? and Dia = ?"),
+                         {prvMunicipio, prvAno, prvMes, prvDia});
+            throw feriadoIncluido(e);
+        }
         RelancaComo(QStringLiteral("Erro ao gravar o feriado!"));
     }
 }
 
-void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia)
+void TFeriadoLido::Exclui()
 {
-    if (MunicipioNacional(municipio) && !FeriadoFixoDaLei(mes, dia).isEmpty())
-        throw EKelvaran(MSG_FERIADO_NACIONAL);
     try {
-        dm.ComandoExec(QStringLiteral(" delete from Feriado   where Id_Municipio = ?    and Ano          = ? "
-                                      "    and Mes          = ?    and Dia          = ? "),
-                       {municipio, ANO_FERIADO_FIXO, mes, dia});
-    } catch (const std::exception &) {
+        prvLinha->ExcluiLidas();
+    } catch (const EBancoDados &e) {
+        if (e.Tipo() == EBancoDados::TTipo::Alterado)
+            throw;
         RelancaComo(QStringLiteral("Erro ao excluir o feriado!"));
     }
 }
 
-void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data)
+void GravaFeriado(TfdmKelvaran &dm, int municipio, const QString &tipo, int ano, int mes, int dia,
+                  const QString &nome)
+{
+    TFeriadoLido(dm, municipio, ano, mes, dia).Grava(tipo, nome);
+}
+
+namespace {
+// Deletes the holiday of the key, refusing when it no longer holds the
+// name the list showed.
+void excluiLido(TfdmKelvaran &dm, int municipio, int ano, int mes, int dia, const std::optional<QString> &nomeLido)
+{
+    TFeriadoLido f(dm, municipio, ano, mes, dia);
+    if (nomeLido && (!f.Existe() || f.Nome().trimmed() != nomeLido->trimmed()))
+        throw EBancoDados(EBancoDados::TTipo::Alterado, QString(), QString(), QString(),
+                          !f.Existe()
+                              ? QStringLiteral("O feriado foi excluído em outra tela ou estação depois de aberto.")
+                              : QStringLiteral("O feriado foi alterado em outra tela ou estação depois de aberto: "
+                                               "Nome (agora ")
+                                    + f.Nome().trimmed() + QStringLiteral("). Nada foi excluído."));
+    f.Exclui();
+}
+} // namespace
+
+void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia, const std::optional<QString> &nomeLido)
+{
+    if (MunicipioNacional(municipio) && !FeriadoFixoDaLei(mes, dia).isEmpty())
+        throw EKelvaran(MSG_FERIADO_NACIONAL);
+    excluiLido(dm, municipio, ANO_FERIADO_FIXO, mes, dia, nomeLido);
+}
+
+void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data, const std::optional<QString> &nomeLido)
 {
     if (MunicipioNacional(municipio)) {
         const QString daLei = FeriadoMovelDaLei(data);
@@ -171,12 +254,9 @@ void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data)
         if (!daLei.isEmpty())
             throw EKelvaran(MSG_FERIADO_NACIONAL);
     }
-    try {
-        dm.ComandoExec(QStringLiteral(" delete from Feriado   where Id_Municipio = ?    and Data         = ? "),
-                       {municipio, data});
-    } catch (const std::exception &) {
-        RelancaComo(QStringLiteral("Erro ao excluir o feriado!"));
-    }
+    if (!data.isValid())
+        return;
+    excluiLido(dm, municipio, data.year(), data.month(), data.day(), nomeLido);
 }
 
 void ExcluiFeriadosMunicipio(TfdmKelvaran &dm, int municipio)

@@ -9,7 +9,10 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <memory>
+#include <optional>
 
+class TEditBuffer;
 class TfdmKelvaran;
 
 // The year under which a fixed holiday is stored.
@@ -38,14 +41,47 @@ QString NomeFeriado(TfdmKelvaran &dm, int municipio, int ano, int mes, int dia);
 // written; a failed write raises "Erro ao gravar o feriado!".
 void GravaFeriado(TfdmKelvaran &dm, int municipio, const QString &tipo, int ano, int mes, int dia,
                   const QString &nome);
+// The holiday of one day as the register read it, saved over as every
+// register saves (TEditBuffer): a name another screen or workstation
+// changed since, a holiday it deleted or recorded since refuses the save,
+// naming it (EBancoDados of kind Alterado); nothing is written then, and
+// Nome() gives what is stored now.
+class TFeriadoLido
+{
+public:
+    // "Data inválida!" for an impossible date.
+    TFeriadoLido(TfdmKelvaran &dm, int municipio, int ano, int mes, int dia);
+    ~TFeriadoLido();
+    TFeriadoLido(const TFeriadoLido &) = delete;
+    TFeriadoLido &operator=(const TFeriadoLido &) = delete;
+    bool Mesmo(int municipio, int ano, int mes, int dia) const;
+    // The name read ("" when the day holds no holiday).
+    QString Nome() const;
+    bool Existe() const;
+    // Records the holiday of the day read ("Fixo" or "Móvel"); "Erro ao
+    // gravar o feriado!" when the database refuses it.
+    void Grava(const QString &tipo, const QString &nome);
+    // Deletes the holiday read, only as it was read; "Erro ao excluir o
+    // feriado!" when the database refuses it.
+    void Exclui();
+
+private:
+    int prvMunicipio, prvAno, prvMes, prvDia;
+    std::unique_ptr<TEditBuffer> prvLinha;
+};
+
 // Deletes one fixed holiday, or one movable holiday by its date; a failure
 // raises EKelvaran "Erro ao excluir o feriado!". A holiday of the law on
 // municipality 0 (listed above) is refused with "Feriado nacional: não pode
 // ser excluído!", and Good Friday, a religious holiday each municipality
 // declares, with a message that says so; nothing is deleted: the rules
 // count them all the same.
-void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia);
-void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data);
+// With `nomeLido` (the name a list showed), the holiday goes only while it
+// still holds that name (TFeriadoLido).
+void ExcluiFeriadoFixo(TfdmKelvaran &dm, int municipio, int mes, int dia,
+                       const std::optional<QString> &nomeLido = std::nullopt);
+void ExcluiFeriadoMovel(TfdmKelvaran &dm, int municipio, const QDate &data,
+                        const std::optional<QString> &nomeLido = std::nullopt);
 // Deletes every holiday of the municipality (inside the transaction that
 // deletes the municipality, so a later municipality taking the same number
 // inherits none).

@@ -3,6 +3,7 @@
 #include "uJornadaComum.h"
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
@@ -126,6 +127,8 @@ TfJornadaTrabalho::TfJornadaTrabalho(QWidget *parent, TfdmKelvaran *dm)
                                btnCalcularCargaHoraria, btnGravar, btnExcluir, btnJornadaAtual, btnSair));
 }
 
+TfJornadaTrabalho::~TfJornadaTrabalho() = default;
+
 int TfJornadaTrabalho::matricula() const
 {
     return MatriculaJornada(edMatricula->text());
@@ -157,7 +160,13 @@ double TfJornadaTrabalho::Carga() const
 
 void TfJornadaTrabalho::CarregaJornada()
 {
-    const TJornadaSemanal j = CarregaJornadaSemanal(*prvDm, matricula());
+    // the rows shown are the rows a save writes over
+    prvLida = std::make_unique<TJornadaLida>(*prvDm, matricula());
+    mostra(prvLida->Jornada());
+}
+
+void TfJornadaTrabalho::mostra(const TJornadaSemanal &j)
+{
     for (int d = 0; d < 7; ++d)
         for (int p = 0; p < 4; ++p)
             edHorarios[d][p]->setText(j.Hora(d, p));
@@ -214,14 +223,35 @@ void TfJornadaTrabalho::btnGravarClick()
                 return;
             }
         }
-    GravaJornadaSemanal(*prvDm, matricula(), Jornada());
+    if (!prvLida)
+        prvLida = std::make_unique<TJornadaLida>(*prvDm, matricula());
+    try {
+        prvLida->GravaSemanal(Jornada());
+    } catch (const EBancoDados &e) {
+        recusado(e);
+        throw;
+    }
     ShowMessage(QStringLiteral("Operação concluída!"));
 }
 
 void TfJornadaTrabalho::btnExcluirClick()
 {
-    ExcluiJornada(*prvDm, matricula());
+    if (!prvLida)
+        prvLida = std::make_unique<TJornadaLida>(*prvDm, matricula());
+    try {
+        prvLida->Exclui();
+    } catch (const EBancoDados &e) {
+        recusado(e);
+        throw;
+    }
     for (auto &dia : edHorarios)
         for (TqxEdit *e : dia)
             e->clear();
+}
+
+void TfJornadaTrabalho::recusado(const EBancoDados &e)
+{
+    // what another screen or workstation stored since, with what was typed on it
+    if (e.Tipo() == EBancoDados::TTipo::Alterado && prvLida)
+        mostra(prvLida->Jornada());
 }

@@ -4,11 +4,15 @@
 // examples. Saving replaces the whole schedule in one transaction.
 #include "screens/uFormPadrao.h"
 
+#include <memory>
+
 #include <array>
 
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class EBancoDados;
+class TJornadaLida;
 class TfdmKelvaran;
 class TqxEdit;
 struct TJornadaSemanal;
@@ -19,6 +23,7 @@ class TfJornadaTrabalho : public TfFormPadrao
 public:
     // `dm`: the database written (the program's data module when null).
     explicit TfJornadaTrabalho(QWidget *parent = nullptr, TfdmKelvaran *dm = nullptr);
+    ~TfJornadaTrabalho() override;
 
     QLineEdit *edMatricula, *edNome;
     // [weekday in Segunda..Domingo order][entry 1, exit 1, entry 2, exit 2];
@@ -45,6 +50,11 @@ public:
     double Carga() const;
 
 private:
+    // Shows a schedule in the boxes.
+    void mostra(const TJornadaSemanal &j);
+    // After a refused save: the schedule as stored now, with what was typed on it.
+    void recusado(const EBancoDados &e);
+    std::unique_ptr<TJornadaLida> prvLida;
     int matricula() const;
     TfdmKelvaran *prvDm;
     double prvCarga = 0;

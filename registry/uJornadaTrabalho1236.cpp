@@ -3,6 +3,7 @@
 #include "uJornadaComum.h"
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
@@ -82,6 +83,8 @@ TfJornadaTrabalho1236::TfJornadaTrabalho1236(QWidget *parent, TfdmKelvaran *dm)
                                btnCalcularCargaHoraria, btnGravar, btnExcluir, btnJornadaAtual, btnSair));
 }
 
+TfJornadaTrabalho1236::~TfJornadaTrabalho1236() = default;
+
 int TfJornadaTrabalho1236::matricula() const
 {
     return MatriculaJornada(edMatricula->text());
@@ -95,7 +98,13 @@ void TfJornadaTrabalho1236::FormShow()
 
 void TfJornadaTrabalho1236::CarregaJornada()
 {
-    const TJornadaSemanal j = CarregaJornadaSemanal(*prvDm, matricula());
+    // the rows shown are the rows a save writes over
+    prvLida = std::make_unique<TJornadaLida>(*prvDm, matricula());
+    mostra(prvLida->Jornada());
+}
+
+void TfJornadaTrabalho1236::mostra(const TJornadaSemanal &j)
+{
     edEntrada->setText(j.Hora(6, 0));
     edSaida->setText(j.Hora(6, 1));
 }
@@ -154,13 +163,34 @@ void TfJornadaTrabalho1236::btnGravarClick()
         (ent.isEmpty() ? edEntrada : edSaida)->setFocus();
         return;
     }
-    GravaJornada1236(*prvDm, matricula(), ent, sai, carga);
+    if (!prvLida)
+        prvLida = std::make_unique<TJornadaLida>(*prvDm, matricula());
+    try {
+        prvLida->Grava1236(ent, sai, carga);
+    } catch (const EBancoDados &e) {
+        recusado(e);
+        throw;
+    }
     ShowMessage(QStringLiteral("Operação concluída!"));
 }
 
 void TfJornadaTrabalho1236::btnExcluirClick()
 {
-    ExcluiJornada(*prvDm, matricula());
+    if (!prvLida)
+        prvLida = std::make_unique<TJornadaLida>(*prvDm, matricula());
+    try {
+        prvLida->Exclui();
+    } catch (const EBancoDados &e) {
+        recusado(e);
+        throw;
+    }
     edEntrada->clear();
     edSaida->clear();
+}
+
+void TfJornadaTrabalho1236::recusado(const EBancoDados &e)
+{
+    // what another screen or workstation stored since, with what was typed on it
+    if (e.Tipo() == EBancoDados::TTipo::Alterado && prvLida)
+        mostra(prvLida->Jornada());
 }

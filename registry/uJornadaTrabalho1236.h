@@ -4,11 +4,16 @@
 // examples. Saving replaces the whole schedule in one transaction.
 #include "screens/uFormPadrao.h"
 
+#include <memory>
+
 #include <QList>
 
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class EBancoDados;
+class TJornadaLida;
+struct TJornadaSemanal;
 class TfdmKelvaran;
 class TqxEdit;
 
@@ -17,6 +22,7 @@ class TfJornadaTrabalho1236 : public TfFormPadrao
     Q_OBJECT
 public:
     explicit TfJornadaTrabalho1236(QWidget *parent = nullptr, TfdmKelvaran *dm = nullptr);
+    ~TfJornadaTrabalho1236() override;
 
     QLineEdit *edMatricula, *edNome;
     TqxEdit *edEntrada, *edSaida;
@@ -37,6 +43,11 @@ public:
     void edSaidaExit();
 
 private:
+    // Shows a schedule in the boxes.
+    void mostra(const TJornadaSemanal &j);
+    // After a refused save: the schedule as stored now, with what was typed on it.
+    void recusado(const EBancoDados &e);
+    std::unique_ptr<TJornadaLida> prvLida;
     int matricula() const;
     TfdmKelvaran *prvDm;
     double prvDiaria = 0;

@@ -1,4 +1,5 @@
 #include "registry/uRegistrarFeriado.h"
+#include "data/kvSql.h"
 #include "registry/uFeriadoGravacao.h"
 
 #include "components/qxComum.h"
@@ -32,6 +33,8 @@ int inteiroDe(const QString &texto)
     return ok ? n : 0;
 }
 } // namespace
+
+TfRegistrarFeriado::~TfRegistrarFeriado() = default;
 
 TfRegistrarFeriado::TfRegistrarFeriado(QWidget *parent, TfdmKelvaran *dm) : TfFormPadrao(parent), prvDm(dm)
 {
@@ -253,11 +256,23 @@ void TfRegistrarFeriado::btnExcluirClick()
     if (!ConfirmaSimNao(QStringLiteral("Eliminar o feriado?"), QStringLiteral("Yes")))
         return;
     if (prvListaFixa) {
-        ExcluiFeriadoFixo(dm(), municipio(), DSFeriado->item(linha, 0)->data(Qt::DisplayRole).toInt(),
-                          DSFeriado->item(linha, 1)->data(Qt::DisplayRole).toInt());
+        // the holiday goes only as the list shows it
+        try {
+            ExcluiFeriadoFixo(dm(), municipio(), DSFeriado->item(linha, 0)->data(Qt::DisplayRole).toInt(),
+                              DSFeriado->item(linha, 1)->data(Qt::DisplayRole).toInt(), DSFeriado->item(linha, 2)->text());
+        } catch (const EBancoDados &) {
+            ConsultaFeriadosFixos();
+            throw;
+        }
         ConsultaFeriadosFixos();
     } else {
-        ExcluiFeriadoMovel(dm(), municipio(), DSFeriado->item(linha, 0)->data(Qt::UserRole).toDate());
+        try {
+            ExcluiFeriadoMovel(dm(), municipio(), DSFeriado->item(linha, 0)->data(Qt::UserRole).toDate(),
+                               DSFeriado->item(linha, 1)->text());
+        } catch (const EBancoDados &) {
+            ConsultaFeriadosMoveis();
+            throw;
+        }
         ConsultaFeriadosMoveis();
     }
 }
@@ -287,8 +302,11 @@ void TfRegistrarFeriado::edRegistroExit()
     edNome->clear();
     try {
         const int ano = rbFixoRegistro->isChecked() ? ANO_FERIADO_FIXO : inteiroDe(edAnoRegistro->text());
-        const QString nome = NomeFeriado(dm(), municipio(), ano, inteiroDe(edMesRegistro->text()),
-                                         inteiroDe(edDiaRegistro->text()));
+        // the day's holiday read: the one a save writes over
+        prvLido.reset();
+        prvLido = std::make_unique<TFeriadoLido>(dm(), municipio(), ano, inteiroDe(edMesRegistro->text()),
+                                                 inteiroDe(edDiaRegistro->text()));
+        const QString nome = prvLido->Nome();
         if (!nome.isEmpty())
             edNome->setText(nome);
     } catch (const std::exception &) {
@@ -318,8 +336,17 @@ void TfRegistrarFeriado::btnGravarClick()
         return;
     }
     const int ano = rbFixoRegistro->isChecked() ? ANO_FERIADO_FIXO : inteiroDe(edAnoRegistro->text());
-    GravaFeriado(dm(), municipio(), prvTipo, ano, inteiroDe(edMesRegistro->text()), inteiroDe(edDiaRegistro->text()),
-                 edNome->text().trimmed());
+    const int mes = inteiroDe(edMesRegistro->text()), dia = inteiroDe(edDiaRegistro->text());
+    if (!prvLido || !prvLido->Mesmo(municipio(), ano, mes, dia))
+        prvLido = std::make_unique<TFeriadoLido>(dm(), municipio(), ano, mes, dia);
+    try {
+        prvLido->Grava(prvTipo, edNome->text().trimmed());
+    } catch (const EBancoDados &) {
+        // the next save reads the day again: it writes over what is stored now
+        prvLido.reset();
+        throw;
+    }
+    prvLido.reset();
     rbFixoRegistro->setAutoExclusive(false);
     rbMovelRegistro->setAutoExclusive(false);
     rbFixoRegistro->setChecked(false);

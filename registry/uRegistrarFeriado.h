@@ -3,10 +3,13 @@
 // holidays of one municipality. Recording and deleting take effect at once.
 #include "screens/uFormPadrao.h"
 
+#include <memory>
+
 class QPushButton;
 class QRadioButton;
 class QStandardItemModel;
 class QTabWidget;
+class TFeriadoLido;
 class TfdmKelvaran;
 class TqxEdit;
 class TqzDBGrid;
@@ -16,6 +19,7 @@ class TfRegistrarFeriado : public TfFormPadrao
     Q_OBJECT
 public:
     explicit TfRegistrarFeriado(QWidget *parent = nullptr, TfdmKelvaran *dm = nullptr);
+    ~TfRegistrarFeriado() override;
 
     TqxEdit *edIdMunicipio, *edNoMunicipio, *edUFMunicipio, *edCEPMunicipio, *edCoIBGE;
     QTabWidget *PageControl1;
@@ -49,4 +53,5 @@ private:
     void habilitaRegistro(bool dia, bool ano);
     TfdmKelvaran *prvDm;
     bool prvListaFixa = true;
+    std::unique_ptr<TFeriadoLido> prvLido;
 };

@@ -338,27 +338,30 @@ void TfPadraoCadastro::closeEvent(QCloseEvent *e)
 {
     TEditBuffer *ds = DataSet();
     if (ds && ds->Active()) {
-        if (emEdicao()) {
-            try {
-                ds->Post(); // the record being edited counts as a pending change
-            } catch (const std::exception &x) {
-                ShowDatabaseError(x);
-                e->ignore();
-                return;
-            }
-        }
-        if (ds->UpdatesPending()) {
+        // the record being edited counts as a pending change
+        const bool editando = emEdicao();
+        if (editando || ds->UpdatesPending()) {
             if (ConfirmaSimNao(QStringLiteral("Confirmar atualizações pendentes?"), QStringLiteral("Yes"))) {
-                try {
-                    ds->ApplyUpdates();
-                } catch (const std::exception &x) {
-                    // the changes stay pending and the screen stays open
-                    ShowDatabaseError(x);
+                // saved as F5 saves it, through the screen's own checks: a
+                // refusal keeps the record in editing and the screen open
+                bool salvo = false;
+                if (editando) {
+                    salvo = btnSaveClick();
+                } else {
+                    try {
+                        ds->ApplyUpdates();
+                        salvo = true;
+                    } catch (const std::exception &x) {
+                        ShowDatabaseError(x);
+                    }
+                }
+                if (!salvo) {
                     e->ignore();
                     return;
                 }
             } else {
-                ds->CancelUpdates();
+                // given up whatever the boxes hold: no box's check runs
+                ReturnToBookmark();
             }
         }
     }
@@ -380,6 +383,13 @@ void TfPadraoCadastro::keyPressEvent(QKeyEvent *e)
         LastKey = 27;
         if (!DataSet() || !emEdicao())
             Fechar();
+        else
+            // a record being typed is given up as "Cancelar" gives it up,
+            // whatever its boxes hold: the screen stays open
+            ExecutaProtegido([this] {
+                if (DescartaAlteracoes())
+                    btnCancelClick();
+            });
         e->accept();
         return;
     }
@@ -486,7 +496,9 @@ void TfPadraoCadastro::ShowDatabaseError(const std::exception &e)
             texto = QStringLiteral("Integridade referencial violada!");
             break;
         case EBancoDados::TTipo::Recusado:
-            texto = MensagemErroBanco(b->Tipo(), b->Codigo());
+            // "Operação recusada pela base de dados!", with the table, the
+            // row and the cause when the save could name them
+            texto = b->Mensagem();
             break;
         case EBancoDados::TTipo::Ocupado:
         case EBancoDados::TTipo::SemPermissao:

@@ -625,7 +625,22 @@ void TfAliquotasFaixas::mnuExcluirClick()
     }
     ReferenciaDaLinha();
     if (ConfirmaSimNao(QStringLiteral("Eliminar o registro?"), QStringLiteral("Yes"))) {
-        ExcluiTabelaFaixas(dm(), prvTipo, prvDataMostrada);
+        // only the bands shown go, each as it was read
+        if (!prvLida || prvLida->Data() != prvDataMostrada)
+            prvLida = std::make_unique<TTabelaFaixasLida>(dm(), prvTipo, prvDataMostrada);
+        try {
+            prvLida->Exclui();
+        } catch (const EBancoDados &e) {
+            if (e.Tipo() == EBancoDados::TTipo::Alterado) {
+                // the table as stored now, for the user to see what changed
+                const int mes = mmBase, ano = aaBase;
+                LimpaCampos();
+                mostraTabela(prvLida->Tabela());
+                mmBase = mes;
+                aaBase = ano;
+            }
+            throw;
+        }
         mnuRecuperarClick();
     } else {
         btnCancelarClick();

@@ -340,3 +340,37 @@ void TTabelaFaixasLida::Grava(const TTabelaFaixas &tabela)
         RelancaComo(QStringLiteral("Erro ao gravar dados!"));
     }
 }
+
+int TTabelaFaixasLida::Exclui()
+{
+    TEditBuffer &l = *prvLinhas;
+    const int lidas = l.RecordCount();
+    // a band stored since the table was read would be left alone, a table
+    // cut in part: the deletion is refused instead, naming it
+    l.AoAplicar = [this] {
+        TConsultaBanco q = prvDm.Executa(QStringLiteral("select Faixa from ") + TabelaFaixas(prvTipo)
+                                             + QStringLiteral(" where Data = ? order by Faixa"),
+                                         {prvData});
+        QStringList novas;
+        while (q.next())
+            novas << QStringLiteral("Faixa ") + TextoDeValor(q.value(0));
+        if (!novas.isEmpty())
+            throw EBancoDados(EBancoDados::TTipo::Alterado, QString(), QString(), QString(),
+                              QStringLiteral("A tabela foi alterada em outra tela ou estação depois de aberta: ")
+                                  + novas.join(QStringLiteral(", "))
+                                  + QStringLiteral(" incluída. Nada foi excluído. A tabela mostra agora o que está "
+                                                   "gravado."));
+    };
+    try {
+        l.ExcluiLidas();
+    } catch (const EBancoDados &e) {
+        l.AoAplicar = nullptr;
+        if (e.Tipo() != EBancoDados::TTipo::Alterado)
+            RelancaComo(QStringLiteral("Erro ao excluir a tabela!"));
+        // (a band added since: the table read again as it is now)
+        l.AbreFiltro(QStringLiteral("Data = ?"), {prvData}, QStringLiteral("Faixa"));
+        throw;
+    }
+    l.AoAplicar = nullptr;
+    return lidas;
+}

@@ -104,6 +104,11 @@ public:
     // holds now (Tabela() then holds it, with the user's changes); saving
     // again writes them. The check of the table raises its message first.
     void Grava(const TTabelaFaixas &tabela);
+    // Deletes the bands read, in one transaction, each only as it was read:
+    // a band another screen or workstation changed or added since refuses
+    // the deletion (EBancoDados of kind Alterado naming it) and nothing is
+    // deleted; Tabela() then holds the table as stored. Gives the rows deleted.
+    int Exclui();
 
 private:
     TfdmKelvaran &prvDm;

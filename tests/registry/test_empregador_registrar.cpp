@@ -192,8 +192,12 @@ TEST_P(EmpregadorRegistrar, ExclusaoComEmpregadosNumaTransacao)
         EXPECT_FALSE(tela->btnExcludeClick());
         ASSERT_EQ(mensagens.size(), 2); // the question, then the error
         // the trigger's refusal (SQLite), its division by zero (Firebird)
-        EXPECT_TRUE(mensagens.at(1) == "Operação recusada pela base de dados!" ||
-                    mensagens.at(1).startsWith("Ocorreu o erro"))
+        // (the employer's own row refused is named, with its table)
+        const QString recusada = f.tabela == QString("Empregdr")
+                                     ? "Operação recusada pela base de dados! A tabela Empregdr recusou a exclusão "
+                                       "(registro de Código 1)."
+                                     : "Operação recusada pela base de dados!";
+        EXPECT_TRUE(mensagens.at(1) == recusada || mensagens.at(1).startsWith("Ocorreu o erro"))
             << mensagens.at(1).toStdString();
         EXPECT_EQ(contagens(), antes);
         EXPECT_EQ(ds->RecordCount(), 2) << "the list still shows him";

@@ -460,3 +460,104 @@ TEST_P(FaltasServico, FaltaSoEmDiaDeTrabalhoDaJornada)
     EXPECT_EQ(datas, (QList<QDate>{QDate(2026, 12, 14), QDate(2026, 12, 20), QDate(2026, 12, 24),
                                    QDate(2026, 12, 26), QDate(2026, 12, 27)}));
 }
+
+// An absence typed on the rest day, refused at Tab, never holds the user:
+// "Cancelar" on the toolbar, Esc, "Sair" and the window's close answered
+// "Não" to saving give the typing up without the date's check running
+// again; "Sim" saves through the screen's own checks, which refuse the day
+// and keep the record in editing (the close saved it unchecked, and on a
+// server the refused row stayed pending under every later save); nothing
+// is stored, and the screen saves a valid absence at once.
+TEST_P(FaltasServico, DiaDeRepousoRecusadoNaoPrendeATela)
+{
+    const QString repouso = "Não se pode registrar falta no dia de repouso remunerado!";
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(TfFaltasServicoRegistrar &)> sai;
+        int respostaFechar;  // the answer to "Confirmar atualizações pendentes?"
+        QStringList esperado; // the messages the way out shows
+        bool fecha;           // the screen closes
+    };
+    const Caso casos[] = {
+        {"Cancelar", [](TfFaltasServicoRegistrar &t) { QTest::mouseClick(t.btnCancel, Qt::LeftButton); }, mrYes,
+         {"Descartar as alterações?"}, false},
+        {"Esc", [](TfFaltasServicoRegistrar &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+         mrYes, {"Descartar as alterações?"}, false},
+        {"Sair, não grava", [](TfFaltasServicoRegistrar &t) { QTest::mouseClick(t.btnExit, Qt::LeftButton); }, mrNo,
+         {"Confirmar atualizações pendentes?"}, true},
+        {"fechar a janela, não grava", [](TfFaltasServicoRegistrar &t) { t.close(); }, mrNo,
+         {"Confirmar atualizações pendentes?"}, true},
+        {"fechar a janela, grava", [](TfFaltasServicoRegistrar &t) { t.close(); }, mrYes,
+         {"Confirmar atualizações pendentes?", repouso}, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!tela) {
+            tela = std::make_unique<TfFaltasServicoRegistrar>(nullptr, &dm());
+            tela->show();
+        }
+        ASSERT_TRUE(naFrente(*tela));
+        QTest::keyClick(tela->Lista->DBGrid, Qt::Key_F2);
+        ASSERT_TRUE(tela->btnSave->isEnabled());
+        digita(tela->edtMatricula, "1");
+        mensagens.clear();
+        digita(tela->edtData, "13122026"); // a Sunday
+        mensagens.removeDuplicates();
+        ASSERT_EQ(mensagens, QStringList{repouso});
+        mensagens.clear();
+        resposta = c.respostaFechar;
+        c.sai(*tela);
+        EXPECT_EQ(mensagens, c.esperado);
+        EXPECT_EQ(tela->isVisible(), !c.fecha);
+        EXPECT_EQ(linhas(1).size(), 0);
+        // given up: the record is no longer being typed
+        if (c.esperado.value(0) == "Descartar as alterações?")
+            EXPECT_FALSE(tela->btnSave->isEnabled());
+        if (c.fecha) {
+            tela.reset();
+            continue;
+        }
+        // the screen saves a valid absence at once (in the same record when
+        // it is still being typed)
+        if (!tela->btnSave->isEnabled()) {
+            QTest::keyClick(tela->Lista->DBGrid, Qt::Key_F2);
+            digita(tela->edtMatricula, "1");
+        }
+        mensagens.clear();
+        resposta = mrYes;
+        digita(tela->edtData, "14122026");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        ASSERT_FALSE(linhas(1).isEmpty());
+        EXPECT_EQ(linhas(1).first().data, QDate(2026, 12, 14));
+        dm().ComandoExec("delete from Reg_Falt");
+        tela->Lista->btnRefreshClick();
+    }
+}
+
+// A row the database refuses (a rule of the table, here on the day) is
+// named with its table, its row and the cause, stays in editing, and the
+// screen saves it at once once corrected (it said only "Operação recusada
+// pela base de dados!", and a row refused on closing went with every later
+// save until the screen was reopened).
+TEST_P(FaltasServico, RecusaDaBaseNomeiaORegistroENaoPrende)
+{
+    kvtest::RecusaInsercao(dm(), "Reg_Falt", "Data", "'2026-12-15'");
+    ASSERT_TRUE(naFrente(*tela));
+    QTest::keyClick(tela->Lista->DBGrid, Qt::Key_F2);
+    digita(tela->edtMatricula, "1");
+    digita(tela->edtData, "15122026");
+    mensagens.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(mensagens, QStringList{"Operação recusada pela base de dados! A tabela Reg_Falt recusou um dos valores "
+                                     "(registro de Matrícula 1, Data 15/12/2026)."});
+    EXPECT_TRUE(tela->btnSave->isEnabled()) << "a ficha continua em edição";
+    EXPECT_TRUE(linhas(1).isEmpty());
+    mensagens.clear();
+    digita(tela->edtData, "16122026");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    ASSERT_FALSE(linhas(1).isEmpty());
+    EXPECT_EQ(linhas(1).first().data, QDate(2026, 12, 16));
+}

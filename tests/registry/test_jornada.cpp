@@ -157,7 +157,7 @@ TEST_P(Jornada, Escala12x36UmaLinhaERecusaOnzeHorasEMeia)
 }
 
 // A failure while the new rows go in (the Sunday row, the last, is refused) rolls back
-// the delete and the load: the old schedule stays whole.
+// the weekdays written before it and the load: the old schedule stays whole.
 TEST_P(Jornada, FalhaNaSubstituicaoMantemJornadaAnterior)
 {
     TJornadaSemanal antiga;
@@ -166,8 +166,11 @@ TEST_P(Jornada, FalhaNaSubstituicaoMantemJornadaAnterior)
         antiga.Hora(d, 1) = "14:00";
     }
     GravaJornadaSemanal(dm(), 7, antiga);
+    // (a save writes only the weekdays it changes: Sunday, stored by none,
+    // is the row inserted, after the weekdays' updates)
+    dm().ComandoExec("delete from Jornada where Matricula = 7 and Dia_Semana = 'Domingo'");
     const QMap<QString, QString> antes = linhas();
-    ASSERT_EQ(antes.size(), 7);
+    ASSERT_EQ(antes.size(), 6);
     ASSERT_DOUBLE_EQ(carga(), 30);
     kvtest::RecusaInsercao(dm(), "Jornada", "Dia_Semana", "'Domingo'");
 

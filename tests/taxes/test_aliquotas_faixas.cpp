@@ -694,3 +694,65 @@ TEST_P(TabelasFaixas, DuasEstacoesGravamSoOQueMudaram)
     EXPECT_EQ(tela.edFimFaixa[3]->text().trimmed(), "8.475,99");
     EXPECT_EQ(tela.edMes->text(), "01");
 }
+
+// "Excluir" of a table shown on station A after station B changed or added
+// a band of it: nothing is deleted, the band is named and A shows the table
+// as stored; a second "Excluir" deletes it as it is now. B's band is never
+// deleted without a word.
+TEST_P(TabelasFaixas, ExcluirSoAsFaixasLidas)
+{
+    const QDate jan(2025, 1, 1);
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    struct Caso
+    {
+        const char *nome;
+        const char *daOutra; // B's write after A showed the table
+        QString recusa;
+        const char *final2; // band 2's end A shows after the refusal
+    };
+    const Caso casos[] = {
+        {"B muda a faixa 2", "update INSS_Faixas set Vr_Final = 2800 where Faixa = 2",
+         "O registro foi alterado em outra tela ou estação depois de aberto: Faixa 2: Valor Final (agora 2.800,00). "
+         "Nada foi excluído. O registro mostra agora o que está gravado.",
+         "2.800,00"},
+        {"B inclui a faixa 4",
+         "insert into INSS_Faixas (Data, Faixa, Ano, Mes, Vr_Inicial, Vr_Final, Aliquota, Aliq_Patronal, "
+         "Salario_Minimo) values ('2025-01-01', 4, 2025, 1, 4190.84, 8475.55, 14, 8, 1518)",
+         "A tabela foi alterada em outra tela ou estação depois de aberta: Faixa 4 incluída. Nada foi excluído. "
+         "A tabela mostra agora o que está gravado.",
+         "2.793,88"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExcluiTabelaFaixas(dm(), TTipoTabelaFaixas::INSS, jan);
+        TTabelaFaixas t;
+        t.Data = jan;
+        t.Faixas[0] = {true, 0, 1518, 7.5, 0};
+        t.Faixas[1] = {true, 1518.01, 2793.88, 9, 0};
+        t.Faixas[2] = {true, 2793.89, 4190.83, 12, 0};
+        t.ValorTabela1 = 8;
+        t.ValorTabela2 = 1518;
+        GravaTabelaFaixas(dm(), TTipoTabelaFaixas::INSS, t);
+        TfAliquotasINSS tela(nullptr, &dm());
+        tela.show();
+        digita(tela.edMes, "1");
+        digita(tela.edAno, "2025");
+        QTest::mouseClick(tela.btnRecuperar, Qt::LeftButton);
+        ASSERT_EQ(tela.edFimFaixa[1]->text().trimmed(), "2.793,88");
+        QString sql = QString::fromUtf8(c.daOutra);
+        if (outra.Motor() == TMotor::Firebird)
+            sql.replace("'2025-01-01'", "date '2025-01-01'");
+        outra.ComandoExec(sql);
+        mensagens.clear();
+        QTest::mouseClick(tela.btnExcluir, Qt::LeftButton);
+        EXPECT_EQ(mensagens, (QStringList{"Eliminar o registro?", c.recusa}));
+        EXPECT_EQ(tela.edFimFaixa[1]->text().trimmed(), c.final2);
+        EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from INSS_Faixas where Data = ?", {jan}),
+                  c.final2 == QString("2.800,00") ? 3.0 : 4.0);
+        mensagens.clear();
+        QTest::mouseClick(tela.btnExcluir, Qt::LeftButton);
+        EXPECT_EQ(mensagens, QStringList{"Eliminar o registro?"});
+        EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from INSS_Faixas where Data = ?", {jan}), 0.0);
+    }
+}
