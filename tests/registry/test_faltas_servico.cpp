@@ -425,7 +425,6 @@ TEST_P(FaltasServico, FaltaSoEmDiaDeTrabalhoDaJornada)
         digita(tela->edtMatricula, c.matricula);
         mensagens.clear();
         digita(tela->edtData, c.data);
-        mensagens.removeDuplicates();
         if (c.recusa.isEmpty()) {
             EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
