@@ -12,6 +12,7 @@
 #include "rules/uRegrasFerias.h"
 #include "rules/uRegrasHorarios.h"
 #include "rules/uRegrasMovimentos.h"
+#include "rules/uRegrasRecolhimento.h"
 #include "rules/uRubricas.h"
 
 #include <QList>
@@ -367,6 +368,9 @@ TRegArrayHoraExtra HorasExtrasDoPagamento(TfdmKelvaran &dm, const QString &AMatr
                                           const QString &AMesRef, const THorasExtrasPagas &pago)
 {
     const TRegArrayHoraExtra linhas = RecuperaRegArrayHoraExtra(dm, AMatricula, AAnoRef, AMesRef);
+    // a month no change has marked paid its rows as they stand
+    if (ReprocessarMes(dm, InteiroRef(AMatricula), InteiroRef(AAnoRef), InteiroRef(AMesRef)) == TReprocessar::Nenhum)
+        return linhas;
     struct TPeriodo
     {
         const char *nome;

@@ -100,11 +100,12 @@ struct THorasExtrasPagas
     double QtDiurna = 0, VrDiurna = 0, DSRDiurna = 0, QtNoturna = 0, VrNoturna = 0, DSRNoturna = 0;
 };
 // The month's overtime as its stored payment paid it, one entry per group as
-// RecuperaRegArrayHoraExtra gives it, while the register's rows add up to
-// what the payment holds. When they no longer do (a row typed, changed or
-// priced again after the run, the month waiting for it), one entry per
-// period with the stored hours, value and reflection, at the rate of the
-// period's first group: what was paid, never what the rows say now.
+// RecuperaRegArrayHoraExtra gives it, while the month waits for no run or
+// the register's rows still add up to what the payment holds. When a month
+// waiting for its run no longer has them (a row typed, changed or priced
+// again after the run), one entry per period with the stored hours, value
+// and reflection, at the rate of the period's first group: what was paid,
+// never what the rows say now.
 TRegArrayHoraExtra HorasExtrasDoPagamento(TfdmKelvaran &dm, const QString &AMatricula, const QString &AAnoRef,
                                           const QString &AMesRef, const THorasExtrasPagas &pago);
 
