@@ -135,7 +135,7 @@ TEST(Conexao, ServidorFirebirdPelaConfiguracao)
     EXPECT_EQ(dm.Motor(), TMotor::Firebird);
     dm.EstruturaBaseDados();
     EXPECT_EQ(dm.ListaTabelas().size(), 33);
-    EXPECT_EQ(dm.ColunasTabela("Rescisao").size(), 102);
+    EXPECT_EQ(dm.ColunasTabela("Rescisao").size(), 104);
     EXPECT_TRUE(dm.ArquivoBancoDados().isEmpty());
 }
 

@@ -469,7 +469,7 @@ TEST_P(FaltasServico, FaltaSoEmDiaDeTrabalhoDaJornada)
 // is stored, and the screen saves a valid absence at once.
 TEST_P(FaltasServico, DiaDeRepousoRecusadoNaoPrendeATela)
 {
-    const QString repouso = "Não se pode registrar falta no dia de repouso remunerado!";
+    const QString repouso = "Não se pode registrar falta em 13/12/2026 (Domingo): é o dia de repouso remunerado do empregado.";
     struct Caso
     {
         const char *nome;
