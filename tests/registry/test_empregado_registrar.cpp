@@ -401,7 +401,7 @@ TEST_P(CadastroEmpregado, SalarioForaDaFaixaRecusadoENomeDeUmaLinha)
         {"-1500,00", mrYes, "O campo \"Salário\" não aceita valor negativo (\"-1500,00\" foi digitado).", 1518, false},
         {"1e308", mrYes, "O campo \"Salário\" aceita no máximo R$ 999.999,99 (\"1e308\" foi digitado).", 1518, false},
         {"1.000.000.000,00", mrYes,
-         "O campo \"Salário\" aceita no máximo R$ 999.999,99 (\"1000000000,00\" foi digitado).", 1518, false},
+         "O campo \"Salário\" aceita no máximo R$ 999.999,99 (\"1.000.000.000,00\" foi digitado).", 1518, false},
         {"1500,555", mrYes, "O campo \"Salário\" aceita no máximo duas casas decimais (\"1500,555\" foi digitado).",
          1518, false},
         {"60000", mrNo,
@@ -449,6 +449,54 @@ TEST_P(CadastroEmpregado, SalarioForaDaFaixaRecusadoENomeDeUmaLinha)
     ASSERT_TRUE(q.next());
     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 60000);
     EXPECT_EQ(q.value(1).toString(), "Ana Maria da Silva Souza");
+}
+
+// "Salário" typed with the separators a careless user types: a Brazilian
+// number is taken as it reads; a text whose dots and commas make no number
+// is refused naming the box, which keeps the focus and the salary it held.
+// The dot was dropped as it was typed: "1500.5" became 15005 and
+// "1,500.00" became 1,50.
+TEST_P(CadastroEmpregado, SalarioDigitadoComPontoOuVirgulaFora)
+{
+    abre();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    novoEmpregado();
+    const QString ponto = "O campo \"Salário\" não aceita \"%1\": o ponto separa só os milhares (1.500,00), e as "
+                          "casas decimais vêm depois da vírgula: digite %2.";
+    const QString formato = "O campo \"Salário\" não aceita \"%1\": digite um valor como 1.500,00.";
+    const struct
+    {
+        const char *digitado;
+        QString mensagem; // the refusal
+        double salario;   // the field's value afterwards
+    } casos[] = {
+        {"1500.5", ponto.arg("1500.5", "1500,5"), 1518},
+        {"15.00", ponto.arg("15.00", "15,00"), 1518},
+        {"1,500.00", formato.arg("1,500.00"), 1518},
+        {"1,5,0", formato.arg("1,5,0"), 1518},
+        {"1.50.000", formato.arg("1.50.000"), 1518},
+        {"1.500,50", QString(), 1500.5},
+        {"1600,25", QString(), 1600.25},
+        {"1700", QString(), 1700},
+        {"1.800", QString(), 1800},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.clear();
+        tela->edSalario->setFocus(Qt::TabFocusReason);
+        tela->edSalario->selectAll();
+        QTest::keyClicks(tela->edSalario, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(tela->edSalario->text(), QString::fromUtf8(c.digitado)) << "every key shows as typed";
+        QTest::keyClick(tela->edSalario, Qt::Key_Tab);
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_DOUBLE_EQ(tela->DataSet()->AsFloat("Salario"), c.salario);
+        EXPECT_EQ(tela->edSalario->hasFocus(), !c.mensagem.isEmpty()) << "a refusal keeps the focus";
+    }
+    mensagens.clear();
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(dm().ComandoSelect("select Salario from Empregad").toDouble(), 1800);
+    EXPECT_DOUBLE_EQ(dm().ComandoSelect("select Salario from Historico").toDouble(), 1800);
 }
 
 // "Ficha": the current employee's sheet, previewed under its default name
