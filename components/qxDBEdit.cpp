@@ -262,6 +262,12 @@ bool TqxDBEdit::WriteText(const QString &texto)
     const TFaixaValor faixa = FDataSource->FieldRange(FDataField);
     if (tipo != TqxTipoCampo::Float || !faixa.Definida() || texto.trimmed().isEmpty()) {
         QVariant valor;
+        // a number is read as typed, naming the box when its separators
+        // make none ("1500.5", "1,500.00")
+        if (tipo == TqxTipoCampo::Float && !texto.trimmed().isEmpty()) {
+            FDataSource->SetFieldValue(FDataField, LeNumeroDaCaixa(Legenda(), texto, faixa.Tipo));
+            return true;
+        }
         try {
             valor = ValorDoTexto(tipo, texto);
         } catch (const EKelvaran &) {
@@ -398,9 +404,11 @@ void TqxDBEdit::keyPressEvent(QKeyEvent *e)
         if (tipo == TqxTipoCampo::Inteiro)
             permitidos = QStringLiteral("0123456789+-");
         else if (tipo == TqxTipoCampo::Float)
+            // the dot shows as typed: a thousands mark where it opens a group
+            // of three digits, refused on leaving where it stands for a comma
             permitidos = FDataSource->FieldRange(FDataField).Tipo == TTipoFaixa::HorasDia
-                             ? QStringLiteral("0123456789+-,Ee:")
-                             : QStringLiteral("0123456789+-,Ee");
+                             ? QStringLiteral("0123456789+-.,Ee:")
+                             : QStringLiteral("0123456789+-.,Ee");
         if (!permitidos.isEmpty())
             for (QChar c : t)
                 if (!permitidos.contains(c)) {

@@ -16,6 +16,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -295,6 +296,11 @@ void TqxEdit::TrackValue()
     }
     try {
         if (FEditType == etFloat) {
+            // a text whose separators make no number yet ("6." on the way to
+            // "6.97") is left as typed: its digits alone are another number
+            double lido = 0;
+            if (LeNumeroDigitado(text(), lido) != TLeituraNumero::Numero)
+                return;
             const QString dec = DecimalText(text(), FEditPrecision);
             const QString pto = PointDecimalText(text(), FEditPrecision);
             const double v = FloatOfText(dec);
@@ -365,9 +371,24 @@ bool TqxEdit::ValidateDate()
 
 bool TqxEdit::ValidateTime()
 {
-    const QString completa = CompletaHora(text(), FTimeFull);
     if (!FForcesDateTime && text().trimmed().isEmpty())
         return true;
+    // digits are completed into a time ("830" is 08:30); a time typed with
+    // its colon is read as typed ("8:30"); any other separator makes no time
+    static const QRegularExpression soDigitos(QStringLiteral("^\\s*\\d*\\s*$"));
+    const bool digitos = soDigitos.match(text()).hasMatch();
+    QTime lida;
+    if (!digitos && !LeHora(text(), &lida)) {
+        FValueTime = QTime();
+        FValueFloat = 0;
+        FMensagem = QStringLiteral("O campo \"%1\" não aceita \"%2\": digite a hora como 08:30.")
+                        .arg(qxLegenda(this), text().trimmed());
+        if (!FAdiaMensagem)
+            qxMostraMensagem(FMensagem);
+        return false;
+    }
+    const QString completa = digitos ? CompletaHora(text(), FTimeFull)
+                                     : lida.toString(FTimeFull ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
     setText(completa);
     QTime t;
     if (LeHora(completa, &t)) {
@@ -433,6 +454,14 @@ bool TqxEdit::DoExit()
         } catch (const EKelvaran &e) {
             return recusa(e.Mensagem());
         }
+    } else if (FEditType == etFloat && !text().trimmed().isEmpty()) {
+        // the number as typed, before the conversion drops its separators:
+        // "1500.5" is no 15005 and "1,2,3" no 1,23
+        try {
+            LeNumeroDaCaixa(qxLegenda(this), text());
+        } catch (const EKelvaran &e) {
+            return recusa(e.Mensagem());
+        }
     }
     try {
         CommitValue();
@@ -491,6 +520,9 @@ bool TqxEdit::FilterKey(QKeyEvent *e) const
     case etFloat:
         permitidos = FFaixa.Tipo == TTipoFaixa::HorasDia ? QStringLiteral(",-.:") : QStringLiteral(",-.");
         break;
+    // a separator typed shows, so "1.5" is refused on leaving rather than
+    // read from its digits as 15:00
+    case etTime: permitidos = QStringLiteral(":.,"); break;
     default: break;
     }
     for (QChar c : t) {

@@ -42,25 +42,62 @@ QString moeda(double valor)
     return QStringLiteral("R$ ") + FormataN(valor, 0, 2);
 }
 
-// A number as the boxes take it: a decimal comma, thousands marked with
-// dots or not, an exponent ("1E3"); nothing when the text is none.
-bool leNumero(const QString &texto, double &valor)
+} // namespace
+
+TLeituraNumero LeNumeroDigitado(const QString &texto, double &valor)
 {
     static const QRegularExpression formato(
         QStringLiteral("^[-+]?(\\d{1,3}(\\.\\d{3})+|\\d+)?(,\\d*)?([Ee][-+]?\\d+)?$"));
+    // one dot and no comma, the dot not opening a group of three digits
+    static const QRegularExpression ponto(QStringLiteral("^[-+]?\\d*\\.(\\d{1,2}|\\d{4,})$"));
     const QString t = texto.trimmed();
-    if (!formato.match(t).hasMatch() || !t.contains(QRegularExpression(QStringLiteral("\\d"))))
-        return false;
+    if (!t.contains(QRegularExpression(QStringLiteral("\\d"))))
+        return TLeituraNumero::Invalido;
+    if (!formato.match(t).hasMatch())
+        return ponto.match(t).hasMatch() ? TLeituraNumero::PontoDecimal : TLeituraNumero::Invalido;
     bool ok = false;
     valor = QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     // a number too large for the machine ("1e999") is a number out of range
     if (!ok)
         valor = t.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
                                                : std::numeric_limits<double>::infinity();
-    return true;
+    return TLeituraNumero::Numero;
 }
 
-} // namespace
+QString MensagemNumeroRecusado(const QString &campo, const QString &texto, TTipoFaixa tipo)
+{
+    const QString t = texto.trimmed();
+    double lido = 0;
+    if (LeNumeroDigitado(t, lido) == TLeituraNumero::PontoDecimal) {
+        const QString virgula = QString(t).replace(QLatin1Char('.'), QLatin1Char(','));
+        if (tipo == TTipoFaixa::HorasDia) {
+            double horas = 0;
+            LeNumeroDigitado(virgula, horas);
+            return QStringLiteral("O campo \"%1\" não aceita \"%2\": digite as horas como %3 ou %4 (com vírgula).")
+                .arg(campo, t, TextoHoras(std::fabs(horas)), virgula);
+        }
+        return QStringLiteral("O campo \"%1\" não aceita \"%2\": o ponto separa só os milhares (1.500,00), e as "
+                              "casas decimais vêm depois da vírgula: digite %3.")
+            .arg(campo, t, virgula);
+    }
+    if (tipo == TTipoFaixa::HorasDia)
+        return QStringLiteral("O campo \"%1\" não aceita \"%2\": digite as horas como 2:30 (duas horas e meia) ou "
+                              "2,5.")
+            .arg(campo, t);
+    if (tipo == TTipoFaixa::Dinheiro)
+        return QStringLiteral("O campo \"%1\" não aceita \"%2\": digite um valor como 1.500,00.").arg(campo, t);
+    return QStringLiteral("O campo \"%1\" não aceita \"%2\": digite um número como 1.500,50.").arg(campo, t);
+}
+
+double LeNumeroDaCaixa(const QString &campo, const QString &texto, TTipoFaixa tipo)
+{
+    if (texto.trimmed().isEmpty())
+        return 0;
+    double valor = 0;
+    if (LeNumeroDigitado(texto, valor) != TLeituraNumero::Numero)
+        throw EKelvaran(MensagemNumeroRecusado(campo, texto, tipo));
+    return valor;
+}
 
 double LeValorNaFaixa(const TFaixaValor &faixa, const QString &campo, const QString &texto)
 {
@@ -75,12 +112,8 @@ double LeValorNaFaixa(const TFaixaValor &faixa, const QString &campo, const QStr
         if (minutos > 59)
             throw EKelvaran(QStringLiteral("O campo \"%1\" não aceita \"%2\": os minutos vão até 59.").arg(campo, t));
         valor = Arredonda((m.captured(1).toInt() * 60 + minutos) / 60.0, 2);
-    } else if (!leNumero(t, valor)) {
-        throw EKelvaran(horas ? QStringLiteral("O campo \"%1\" não aceita \"%2\": digite as horas como 2:30 (duas "
-                                               "horas e meia) ou 2,5.")
-                                    .arg(campo, t)
-                              : QStringLiteral("O campo \"%1\" não aceita \"%2\": digite um valor como 1.500,00.")
-                                    .arg(campo, t));
+    } else {
+        valor = LeNumeroDaCaixa(campo, t, faixa.Tipo);
     }
     if (valor < 0 || (valor == 0 && t.startsWith(QLatin1Char('-'))))
         throw EKelvaran(QStringLiteral("O campo \"%1\" não aceita valor negativo (\"%2\" foi digitado).").arg(campo, t));

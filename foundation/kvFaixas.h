@@ -36,6 +36,24 @@ TFaixaValor FaixaHorasDia();
 // Overtime of one day: at most 24, asked above the law's 2 hours.
 TFaixaValor FaixaHorasExtrasDia();
 
+// How a number typed into a box reads, the Brazilian way: a decimal comma,
+// the thousands marked by dots in groups of three or not at all
+// ("1.500,50", "1500,50", "1.500", "1500"), a sign, an exponent ("1E3").
+// A text with a dot where no thousands group follows ("1500.5", "1.5",
+// "2.25") is a decimal point typed the other way: it is told apart so the
+// refusal can say what to type; any other text whose separators make no
+// number ("1,500.00", "1,5,0", "1.50.0") is none. `valor` is set for a
+// number only.
+enum class TLeituraNumero { Numero, PontoDecimal, Invalido };
+TLeituraNumero LeNumeroDigitado(const QString &texto, double &valor);
+// The refusal of a typed text that makes no number, naming the box `campo`:
+// for a decimal point it says what to type instead ("1500,5"; hours as
+// "1:30" or "1,5").
+QString MensagemNumeroRecusado(const QString &campo, const QString &texto, TTipoFaixa tipo);
+// The number of a text typed into the box `campo`: an empty text is 0; one
+// that makes no number raises EKelvaran with MensagemNumeroRecusado.
+double LeNumeroDaCaixa(const QString &campo, const QString &texto, TTipoFaixa tipo = TTipoFaixa::Nenhuma);
+
 // The value of a text typed into the box of the field `campo` (its label on
 // the screen), inside the range: an amount with at most two decimals, or
 // hours as "h:mm" (minutes up to 59) or as a number ("2,5"). An empty text

@@ -251,6 +251,25 @@ void TfAlteracaoSalario::GravaAlteracaoSalario()
     a.NovoSalario = valorDe(edNovoSalario->text());
     a.Percentual = valorDe(edPercentual->text());
     a.Todos = ckPercentual->isChecked();
+    // a change that changes nothing is not stored: a date before the
+    // admission is refused, the salary already in force said so, and one
+    // below the month's minimum wage asked
+    const TConferenciaAlteracao conferida = ConfereAlteracaoSalario(dm(), a);
+    if (!conferida.Recusa.isEmpty()) {
+        ExibeMensagem(TTipoMensagem::mtWarning, conferida.Recusa);
+        edDtAlteracao->setFocus();
+        return;
+    }
+    QWidget *const caixaSalario = a.NovoSalario > 0 ? static_cast<QWidget *>(edNovoSalario) : edPercentual;
+    if (!conferida.NadaMuda.isEmpty()) {
+        ExibeMensagem(TTipoMensagem::mtInformation, conferida.NadaMuda);
+        caixaSalario->setFocus();
+        return;
+    }
+    if (!conferida.Pergunta.isEmpty() && !ConfirmaSimNao(conferida.Pergunta, QStringLiteral("No"))) {
+        caixaSalario->setFocus();
+        return;
+    }
     // the history's own message is shown, then the change's, with the
     // processed months it leaves out of date
     QStringList reprocessar;

@@ -1,4 +1,5 @@
 #include "registry/uAlteracaoSalarioGravacao.h"
+#include "registry/uEmpregadoGravacao.h"
 #include "components/kvLivroXlsx.h"
 
 #include "data/kvConsulta.h"
@@ -10,6 +11,8 @@
 #include "foundation/kvNumeros.h"
 #include "registry/uOcorrenciasCalculo.h"
 #include "rules/uRegrasEmpregado.h"
+#include "rules/uRegrasFamiliaSindical.h"
+#include "rules/uRegrasINSS.h"
 #include "rules/uRegrasRecolhimento.h"
 #include "rules/uRegrasReprocessamento.h"
 
@@ -118,6 +121,73 @@ QStringList AvisosAlteracao(TfdmKelvaran &dm, int matricula, const QDate &data)
 }
 
 } // namespace
+
+double SalarioEmVigor(TfdmKelvaran &dm, int matricula, QDate *desde)
+{
+    const QList<QDate> datas = DatasHistoricoSalario(dm, QString::number(matricula));
+    if (desde)
+        *desde = datas.isEmpty() ? QDate() : datas.last();
+    double salario = 0;
+    if (SalarioUltimoHistorico(dm, matricula, salario))
+        return salario;
+    return RecuperaSalarioAtual(dm, QString::number(matricula));
+}
+
+TConferenciaAlteracao ConfereAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a)
+{
+    TConferenciaAlteracao r;
+    if (a.Todos || !a.Data.isValid())
+        return r;
+    const QString mat = QString::number(a.Matricula);
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Dt_Admissao, Salario, Carga_Horaria_Semanal "
+                                                 "   from Empregad  where Matricula = ? "),
+                                  {a.Matricula});
+    if (!q.next())
+        return r;
+    const QDate adm = DataDeValor(q.value(0));
+    const double atual = NumeroDeValor(q.value(1));
+    const double carga = NumeroDeValor(q.value(2));
+    q.finish();
+    if (adm.isValid() && a.Data < adm) {
+        r.Recusa = QStringLiteral("A data da alteração, %1, é anterior à admissão do empregado, %2: o salário só muda "
+                                  "a partir da admissão.")
+                       .arg(DataTexto(a.Data), DataTexto(adm));
+        return r;
+    }
+    // the salary the change gives, as GravaAlteracaoSalario writes it
+    r.Salario = a.NovoSalario > 0 ? Arredonda(a.NovoSalario, 2) : Arredonda((a.Percentual / 100 + 1) * atual, 2);
+    const double vigente = THistoricoSalario(dm, mat, atual).SalarioEm(a.Data);
+    if (Arredonda(vigente, 2) == r.Salario) {
+        r.NadaMuda = QStringLiteral("O salário de %1 já é o salário em vigor em %2: nada foi alterado.")
+                         .arg(QStringLiteral("R$ ") + FormataN(r.Salario, 0, 2), DataTexto(a.Data));
+        return r;
+    }
+    // the floor the month's contribution base observes: the national minimum
+    // wage, or the regional floor of the employer's state when higher, for
+    // the hours contracted
+    const QString ano = QString::number(a.Data.year());
+    const QString mes = QString::number(a.Data.month());
+    const QString uf = RecuperaUFSalarioMinimo(dm, mat);
+    const double nacional = RecuperaSalarioMinimoNacional(dm, ano, mes).Valor;
+    const double minimo = RecuperaSalarioMinimo(dm, ano, mes, uf).Valor;
+    const double fracao = FracaoPisoINSS(carga, 0, 0);
+    const double piso = PisoINSS(dm, ano, mes, uf, fracao);
+    if (piso <= 0 || r.Salario >= piso)
+        return r;
+    const QString nome = uf != QLatin1String("BR") && minimo > nacional
+                             ? QStringLiteral("o piso salarial regional (%1)").arg(uf)
+                             : QStringLiteral("o salário mínimo nacional");
+    const QString mesAno = a.Data.toString(QStringLiteral("MM/yyyy"));
+    const auto moeda = [](double v) { return QStringLiteral("R$ ") + FormataN(v, 0, 2); };
+    if (fracao < 1)
+        r.Pergunta = QStringLiteral("O novo salário, %1, é menor que %2 de %3 proporcional às %4 horas semanais do "
+                                    "empregado: %5 (%6 × %4/44). Gravar assim mesmo?")
+                         .arg(moeda(r.Salario), nome, mesAno, TextoCarga(carga), moeda(piso), moeda(minimo));
+    else
+        r.Pergunta = QStringLiteral("O novo salário, %1, é menor que %2 de %3: %4. Gravar assim mesmo?")
+                         .arg(moeda(r.Salario), nome, mesAno, moeda(piso));
+    return r;
+}
 
 int GravaAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &a,
                           const std::function<void(const QString &)> &aviso, QStringList *avisos)

@@ -28,6 +28,30 @@ struct TAlteracaoSalario
     bool Todos = false;
 };
 
+// What a change of one employee's salary must not be, checked before it is
+// written, by the salary-change screen and by the employee register alike
+// (a percentage applied to every employee is not checked here).
+struct TConferenciaAlteracao
+{
+    // Refused, and why: a date before the employee's admission.
+    QString Recusa;
+    // Nothing to write, and why: the salary is already the one in force on
+    // that date.
+    QString NadaMuda;
+    // Asked before writing, "Não" first: a salary below the minimum wage of
+    // the month of the change (the regional floor of the employer's state
+    // when higher; for weekly hours below 44, in proportion to them).
+    QString Pergunta;
+    // The new salary the change gives (the percentage applied).
+    double Salario = 0;
+};
+TConferenciaAlteracao ConfereAlteracaoSalario(TfdmKelvaran &dm, const TAlteracaoSalario &alteracao);
+
+// The salary in force: that of the employee's latest history row (the one
+// every run pays from its date), or Empregad.Salario without history.
+// `desde` receives the date of that row (invalid without history).
+double SalarioEmVigor(TfdmKelvaran &dm, int matricula, QDate *desde = nullptr);
+
 // Writes the change: every history row and current salary it covers, in one
 // transaction, with the processed months and the termination that priced days
 // at the salary it replaces marked to wait for their runs (as

@@ -1,6 +1,8 @@
 #include "uEmpregadoRegistrar.h"
 #include "uContaCorrente.h"
 #include "reports/uContratoTrabalho.h"
+#include "registry/uAlteracaoSalarioGravacao.h"
+#include "screens/uDataEntry.h"
 #include "screens/uEmpregadorPesquisar.h"
 #include "uJornadaTrabalho.h"
 #include "uJornadaTrabalho1236.h"
@@ -644,6 +646,7 @@ void TfEmpregadoRegistrar::btnChangeClick()
     edMatricula->setEnabled(false);
     DataDemissao = DataSet()->AsString(QStringLiteral("Dt_Demissao"));
     prvAdmissaoLida = DataSet()->AsDate(QStringLiteral("Dt_Admissao"));
+    prvSalarioLido = Arredonda(DataSet()->AsFloat(QStringLiteral("Salario")), 2);
     const bool demitido = DataSet()->AsDate(QStringLiteral("Dt_Demissao")).isValid();
     edDtDemissao->setReadOnly(demitido);
     edDtDemissao->setFocusPolicy(demitido ? Qt::ClickFocus : Qt::StrongFocus);
@@ -658,6 +661,13 @@ bool TfEmpregadoRegistrar::btnSaveClick()
     tiraFoco();
     if (DataValidateControl(pnlCadastre))
         return false;
+    // every month pays a salary: 0,00 is none
+    if (!(ds->AsFloat(QStringLiteral("Salario")) > 0)) {
+        ExibeMensagem(TTipoMensagem::mtWarning,
+                      QStringLiteral("O campo \"Salário\" não aceita 0,00: digite o salário mensal do empregado."));
+        edSalario->setFocus();
+        return false;
+    }
     const int prazo = ds->AsInteger(QStringLiteral("Prazo_Contrato"));
     const int prorrogacao = ds->AsInteger(QStringLiteral("Prazo_Prorrogacao"));
     if (prazo >= 1 && prazo + prorrogacao >= 91) {
@@ -754,6 +764,11 @@ bool TfEmpregadoRegistrar::btnSaveClick()
     if (ds->AsString(QStringLiteral("Funcao")).trimmed().isEmpty())
         ds->SetFieldValue(QStringLiteral("Funcao"), QStringLiteral("Trabalhador Doméstico"));
     const bool novo = SystemMessage().contains(INCLUSAO);
+    // a salary other than the one in force is a salary change: written to
+    // the history as the salary-change screen writes it, or not at all
+    std::optional<TAlteracaoSalario> alteracao;
+    if (!novo && !perguntaAlteracaoSalario(alteracao))
+        return false;
 
     // the new employee takes his number inside the saving transaction (the
     // dataset's numbering), and the first salary-history row is written in
@@ -764,6 +779,14 @@ bool TfEmpregadoRegistrar::btnSaveClick()
                                       DataTexto(ds->AsDate(QStringLiteral("Dt_Admissao"))), INCLUSAO,
                                       ds->AsFloat(QStringLiteral("Salario"))))
                 throw EKelvaran(QStringLiteral("Erro ao atualizar histórico de salário!"));
+        };
+    // the history row of the change, with the months it reaches marked, in
+    // the transaction that stores the register's row
+    QStringList reprocessar;
+    if (alteracao)
+        ds->AoAplicar = [this, &alteracao, &reprocessar] {
+            ::GravaAlteracaoSalario(
+                *prvDm, *alteracao, [](const QString &m) { ExibeMensagem(TTipoMensagem::mtError, m); }, &reprocessar);
         };
     struct Limpa
     {
@@ -779,11 +802,70 @@ bool TfEmpregadoRegistrar::btnSaveClick()
         ds->Edit();
         return false;
     }
+    // the salary stored is the history's latest (a change dated before a
+    // later one leaves the later salary in force)
+    if (alteracao)
+        ds->ReleAtual();
     NavigationMode();
+    if (!reprocessar.isEmpty())
+        ExibeMensagem(TTipoMensagem::mtWarning, reprocessar.join(QStringLiteral("\n\n")));
     MostraFoto();
     MostraTempoServico();
     habilitaContrato(true);
     edMatricula->setEnabled(false);
+    return true;
+}
+
+bool TfEmpregadoRegistrar::perguntaAlteracaoSalario(std::optional<TAlteracaoSalario> &alteracao)
+{
+    TEditBuffer *ds = DataSet();
+    const int matricula = ds->AsInteger(QStringLiteral("Matricula"));
+    QDate desde;
+    const double vigor = Arredonda(SalarioEmVigor(*prvDm, matricula, &desde), 2);
+    const double digitado = Arredonda(ds->AsFloat(QStringLiteral("Salario")), 2);
+    // only a salary the user changed is a change: the one read at "Alterar"
+    // or the one stored now (another screen or workstation that stored one
+    // since is the save's conflict, told as such) is not
+    if (digitado == vigor || digitado == prvSalarioLido ||
+        digitado == Arredonda(RecuperaSalarioAtual(*prvDm, QString::number(matricula)), 2))
+        return true;
+    const auto moeda = [](double v) { return QStringLiteral("R$ ") + FormataN(v, 0, 2); };
+    if (!ConfirmaSimNao(PerguntaHistoricoSalario(), QStringLiteral("Yes"))) {
+        // the box shows what every run pays
+        ds->SetFieldValue(QStringLiteral("Salario"), vigor);
+        ExibeMensagem(TTipoMensagem::mtInformation,
+                      QStringLiteral("O salário continua %1, o salário em vigor; o histórico de salário não foi "
+                                     "alterado.")
+                          .arg(moeda(vigor)));
+        return true;
+    }
+    glbEntradaData = QDateTime(Hoje(), QTime(0, 0));
+    ObtemEntradaDados(QStringLiteral("data"),
+                      desde.isValid()
+                          ? QStringLiteral("Data a partir da qual vale o salário de %1 (em vigor: %2 desde %3)")
+                                .arg(moeda(digitado), moeda(vigor), DataTexto(desde))
+                          : QStringLiteral("Data a partir da qual vale o salário de %1").arg(moeda(digitado)),
+                      -1);
+    TAlteracaoSalario a;
+    a.Matricula = matricula;
+    a.Data = glbEntradaData.date();
+    a.NovoSalario = digitado;
+    if (!a.Data.isValid()) {
+        edSalario->setFocus();
+        return false;
+    }
+    const TConferenciaAlteracao conferida = ConfereAlteracaoSalario(*prvDm, a);
+    const QString recusa = !conferida.Recusa.isEmpty() ? conferida.Recusa : conferida.NadaMuda;
+    if (!recusa.isEmpty()) {
+        ExibeMensagem(TTipoMensagem::mtWarning, recusa);
+        edSalario->setFocus();
+        return false;
+    }
+    if (!conferida.Pergunta.isEmpty() && !ConfirmaSimNao(conferida.Pergunta, QStringLiteral("No"))) {
+        edSalario->setFocus();
+        return false;
+    }
+    alteracao = a;
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -20,6 +21,7 @@ class TqxDBEdit;
 class TqxDBEditButton;
 class TqxEdit;
 class TqxEditButton;
+struct TAlteracaoSalario;
 
 class TfEmpregadoRegistrar : public TfPadraoCadastro
 {
@@ -58,6 +60,12 @@ public:
     // The admission date of the record being edited as it was read (none
     // for a new employee): a date after today is asked about when typed.
     QDate prvAdmissaoLida;
+    double prvSalarioLido = 0; // the salary the record held at "Alterar"
+    // On saving a change: a salary the user changed asks whether
+    // to write it to the history (and from which date, checked as the
+    // salary-change screen checks it) or puts the salary in force back in
+    // the box. False when the save stops.
+    bool perguntaAlteracaoSalario(std::optional<TAlteracaoSalario> &alteracao);
     QString editor; // "Word", "Texto" or empty: the adjustable contract open
 
     void FormCreate() override;

@@ -219,6 +219,11 @@ void DefineAvisoHistoricoSalario(TAvisoHistoricoSalario aviso)
     AvisoHistorico() = std::move(aviso);
 }
 
+QString PerguntaHistoricoSalario()
+{
+    return QStringLiteral("O salário do empregado foi alterado.\r\nDeseja criar alteração de histórico de salário?");
+}
+
 bool CriaHistoricoSalario(TfdmKelvaran &dm, const QString &Matricula, const QString &Data, const QString &Operacao,
                           double Salario)
 {
@@ -229,8 +234,7 @@ bool CriaHistoricoSalario(TfdmKelvaran &dm, const QString &Matricula, const QStr
                              {matricula, data});
     const bool existe = q.next();
     if (Operacao == QStringLiteral("Alteração") && PerguntaHistorico() &&
-        !PerguntaHistorico()(QStringLiteral("O salário do empregado foi alterado.\r\nDeseja criar alteração de "
-                                            "histórico de salário?")))
+        !PerguntaHistorico()(PerguntaHistoricoSalario()))
         return true;
     const double salario = Arredonda(Salario, 2);
     bool ok = false;

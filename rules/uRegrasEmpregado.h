@@ -86,6 +86,8 @@ using TPerguntaHistoricoSalario = std::function<bool(const QString &pergunta)>;
 using TAvisoHistoricoSalario = std::function<void(const QString &mensagem)>;
 void DefinePerguntaHistoricoSalario(TPerguntaHistoricoSalario pergunta);
 void DefineAvisoHistoricoSalario(TAvisoHistoricoSalario aviso);
+// The question a change of salary asks before its history row is written.
+QString PerguntaHistoricoSalario();
 // Writes the salary-history row of the employee and date ("dd/MM/yyyy"),
 // updating the row of that date or inserting it. With `Operacao` "Alteração"
 // the user is asked first; on No nothing is written and the result is True.

@@ -9,6 +9,8 @@
 #include "app/uMain.h"
 #include "tests/app/janelaPrincipalTeste.h"
 #include "foundation/kvDialogos.h"
+#include "components/qxEdit.h"
+#include "screens/uDataEntry.h"
 #include "screens/uFormPadrao.h"
 #include "screens/uPageControl.h"
 #include "screens/uPesquisaLista.h"
@@ -21,7 +23,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,7 +191,31 @@ TEST_P(TelasMesmoEmpregado, TelasNaFrenteMostramOSalarioGravado)
             tecla(cadastro, Qt::Key_F3);
             digita(cadastro, "edSalario", c.novo);
             mensagens.clear();
+            // a salary changed on the register is a change of the history:
+            // asked, and dated in the box that opens for it
+            bool datada = false;
+            QTimer vigia;
+            QObject::connect(&vigia, &QTimer::timeout, [&] {
+                auto *d = qobject_cast<TfDataEntry *>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible())
+                    return;
+                vigia.stop();
+                datada = true;
+                d->activateWindow();
+                if (!QTest::qWaitForWindowActive(d)) {
+                    d->done(QDialog::Rejected);
+                    return;
+                }
+                d->edData->setFocus(Qt::TabFocusReason);
+                d->edData->selectAll();
+                QTest::keyClicks(d->edData, QString::fromLatin1(c.data));
+                QTest::keyClick(d->edData, Qt::Key_Tab);
+                QTest::mouseClick(d->btnRetornar, Qt::LeftButton);
+            });
+            vigia.start(10);
             tecla(cadastro, Qt::Key_F5);
+            vigia.stop();
+            EXPECT_TRUE(datada);
             ASSERT_EQ(gravado("Salario"), 1800.0) << mensagens.join('|').toStdString();
         } else {
             alteraSalario(c.data, c.novo);

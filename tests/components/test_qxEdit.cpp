@@ -201,7 +201,7 @@ TEST(TqxEditTeclas, FilterByKindRefusesSqlCharacters)
         {etInteger, "12#$%'a-3", "12-3"},
         {etFloat, "1.2#3,4$%'x-", "1.23,4-"},
         {etDate, "15/03-2024'", "15032024"},
-        {etTime, "12:30#", "1230"},
+        {etTime, "12:30#", "12:30"},
         {etString, "a'b#c", "a'b#c"},
     };
     for (const Caso &c : casos) {

@@ -384,6 +384,22 @@ TEST(Faixas, ValorDigitadoNaFaixa)
         {"três decimais", FaixaSalario(), "Salário", "1500,555", 0,
          "O campo \"Salário\" aceita no máximo duas casas decimais (\"1500,555\" foi digitado).", false},
         {"acima do provável", FaixaSalario(), "Salário", "60000", 60000, nullptr, true},
+        // the dot marks thousands only: typed as a decimal point it is refused
+        // with what to type, never dropped (1500.5 read as 15005 before)
+        {"ponto decimal", FaixaSalario(), "Salário", "1500.5", 0,
+         "O campo \"Salário\" não aceita \"1500.5\": o ponto separa só os milhares (1.500,00), e as casas decimais "
+         "vêm depois da vírgula: digite 1500,5.", false},
+        {"vírgula antes do ponto", FaixaDinheiro(), "Valor", "1,500.00", 0,
+         "O campo \"Valor\" não aceita \"1,500.00\": digite um valor como 1.500,00.", false},
+        {"duas vírgulas", FaixaDinheiro(), "Valor", "1,500,00", 0,
+         "O campo \"Valor\" não aceita \"1,500,00\": digite um valor como 1.500,00.", false},
+        {"milhar fora do lugar", FaixaDinheiro(), "Valor", "15.00,00", 0,
+         "O campo \"Valor\" não aceita \"15.00,00\": digite um valor como 1.500,00.", false},
+        {"milhar sem decimais", FaixaSalario(), "Salário", "1.500", 1500, nullptr, false},
+        {"sem milhar", FaixaSalario(), "Salário", "1500,50", 1500.5, nullptr, false},
+        {"milhões", FaixaDinheiro(), "Valor", "1.234.567,89", 1234567.89, nullptr, false},
+        {"horas com ponto", FaixaHorasExtrasDia(), "Qt Horas", "1.5", 0,
+         "O campo \"Qt Horas\" não aceita \"1.5\": digite as horas como 1:30 ou 1,5 (com vírgula).", false},
         {"no limite do provável", FaixaSalario(), "Salário", "50000,00", 50000, nullptr, false},
         {"texto", FaixaDinheiro(), "Valor", "abc", 0,
          "O campo \"Valor\" não aceita \"abc\": digite um valor como 1.500,00.", false},

@@ -78,7 +78,8 @@ protected:
     }
 
     // "Registrar Alteração de Salário": the employee, the date and the new
-    // salary typed, "Salvar".
+    // salary typed, "Salvar"; a salary below the minimum wage (the small
+    // salaries these cases price) is answered "Sim".
     void AlteraSalario(int matricula, const QString &data, const QString &salario)
     {
         TfAlteracaoSalario tela(nullptr, &dm());
@@ -86,7 +87,10 @@ protected:
         Digita(tela.edNuEmpregado, QString::number(matricula), tela.edDtAlteracao);
         Digita(tela.edDtAlteracao, data, tela.edNovoSalario);
         Digita(tela.edNovoSalario, salario, tela.edNuEmpregado);
+        const int antes = resposta;
+        resposta = mrYes;
         QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+        resposta = antes;
         EXPECT_TRUE(mensagens.contains(QStringLiteral("Alterações concluídas!"))) << mensagens.join('|').toStdString();
         mensagens.clear();
     }

@@ -281,6 +281,99 @@ TEST_P(AlteracaoSalario, NovoSalarioForaDaFaixaNaoEConcluido)
     EXPECT_DOUBLE_EQ(salarioAtual(3), 3000);
 }
 
+// A change that changes nothing is refused on the screen as it opens: a date
+// before the admission, naming it; the salary already in force, saying so;
+// below the month's minimum wage (the regional floor of the employer's state
+// when higher; for a part-timer in proportion to the weekly hours) asked,
+// naming it, stored only on "Sim". A percentage typed with a dot is refused
+// naming its box. Before, each was stored with "Alterações concluídas!"
+// ("6.97" a raise of 697 %).
+TEST_P(AlteracaoSalario, AlteracaoQueNadaMudaOuAbaixoDoMinimo)
+{
+    // 2024: national minimum wage 1.412,00; São Paulo's floor 1.640,00.
+    // Employee 2 works for employer 2 in Rio de Janeiro (no regional floor
+    // here), 22 hours a week: his floor is 1.412,00 x 22/44 = 706,00.
+    kvtest::FaixaINSS(dm(), QDate(2024, 1, 1), 1, 0, 1412, 7.5, 8, 1412);
+    kvtest::SalarioRegional(dm(), "SP", QDate(2024, 1, 1), 1640);
+    kvtest::Empregador(dm(), 2, "RJ");
+    dm().ComandoExec("update Empregad set Codigo = 2, Carga_Horaria_Semanal = 22 where Matricula = 2");
+    int resposta = mrYes;
+    DefineRespondedorMensagem([&](TTipoMensagem tipo, const QString &, const QString &t, int padrao) {
+        mensagens << t;
+        return tipo == TTipoMensagem::mtConfirmation ? resposta : padrao;
+    });
+    TfAlteracaoSalario tela(nullptr, &dm());
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    const auto digita = [](QLineEdit *caixa, const QString &texto) {
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Tab);
+    };
+    const QString concluidas = "Alterações concluídas!";
+    const struct
+    {
+        const char *empregado, *data, *novo, *percentual;
+        int resposta;
+        QStringList mensagens;
+        QStringList historico; // of the employee afterwards
+    } casos[] = {
+        {"1", "01012020", "2000", "", mrYes,
+         {"A data da alteração, 01/01/2020, é anterior à admissão do empregado, 02/03/2020: o salário só muda a partir "
+          "da admissão."},
+         {}},
+        {"1", "01062024", "1412", "", mrYes,
+         {"O salário de R$ 1.412,00 já é o salário em vigor em 01/06/2024: nada foi alterado."}, {}},
+        {"1", "01062024", "", "0", mrYes, {"O novo salário deve ser fornecido!"}, {}},
+        {"1", "01062024", "1,50", "", mrNo,
+         {"O novo salário, R$ 1,50, é menor que o piso salarial regional (SP) de 06/2024: R$ 1.640,00. Gravar assim "
+          "mesmo?"},
+         {}},
+        {"1", "01062024", "", "10", mrNo,
+         {"O novo salário, R$ 1.553,20, é menor que o piso salarial regional (SP) de 06/2024: R$ 1.640,00. Gravar "
+          "assim mesmo?"},
+         {}},
+        {"1", "01062024", "1.700,00", "", mrYes, {concluidas}, {"01/06/2024 2024/6 1700.00"}},
+        {"1", "01072024", "1.700,00", "", mrYes,
+         {"O salário de R$ 1.700,00 já é o salário em vigor em 01/07/2024: nada foi alterado."},
+         {"01/06/2024 2024/6 1700.00"}},
+        {"2", "01062024", "700", "", mrNo,
+         {"O novo salário, R$ 700,00, é menor que o salário mínimo nacional de 06/2024 proporcional às 22 horas "
+          "semanais do empregado: R$ 706,00 (R$ 1.412,00 × 22/44). Gravar assim mesmo?"},
+         {}},
+        {"2", "01062024", "700", "", mrYes,
+         {"O novo salário, R$ 700,00, é menor que o salário mínimo nacional de 06/2024 proporcional às 22 horas "
+          "semanais do empregado: R$ 706,00 (R$ 1.412,00 × 22/44). Gravar assim mesmo?",
+          concluidas},
+         {"01/06/2024 2024/6 700.00"}},
+        {"2", "01072024", "710", "", mrYes, {concluidas}, {"01/06/2024 2024/6 700.00", "01/07/2024 2024/7 710.00"}},
+        // last: the box refused keeps the focus
+        {"1", "01082024", "", "6.97", mrYes,
+         {"O campo \"Percentual\" não aceita \"6.97\": o ponto separa só os milhares (1.500,00), e as casas decimais "
+          "vêm depois da vírgula: digite 6,97."},
+         {"01/06/2024 2024/6 1700.00"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.empregado) + " " + c.data + " " + c.novo + c.percentual +
+                     (c.resposta == mrYes ? " / Sim" : " / Não"));
+        digita(tela.edNuEmpregado, c.empregado);
+        digita(tela.edDtAlteracao, c.data);
+        digita(tela.edNovoSalario, c.novo);
+        mensagens.clear();
+        digita(tela.edPercentual, c.percentual);
+        resposta = c.resposta;
+        if (mensagens.isEmpty())
+            QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+        EXPECT_EQ(mensagens, c.mensagens);
+        EXPECT_EQ(historico(QString::fromLatin1(c.empregado).toInt()), c.historico);
+    }
+    EXPECT_DOUBLE_EQ(salarioAtual(1), 1700);
+    EXPECT_DOUBLE_EQ(salarioAtual(2), 710);
+}
+
 // "Data da Alteração" typed as a user types it on the screen as it opens:
 // a click into the box (today's date shown), Home, the digits. The raise is
 // stored from the date typed (it was stored from the month's first day that

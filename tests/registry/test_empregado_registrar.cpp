@@ -13,6 +13,7 @@
 #include "foundation/uGlobal.h"
 #include "components/qzDBGrid.h"
 #include "registry/uEmpregadoRegistrar.h"
+#include "screens/uDataEntry.h"
 #include "tests/reports/relatoriosTeste.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTabWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -401,7 +405,7 @@ TEST_P(CadastroEmpregado, SalarioForaDaFaixaRecusadoENomeDeUmaLinha)
         {"-1500,00", mrYes, "O campo \"Salário\" não aceita valor negativo (\"-1500,00\" foi digitado).", 1518, false},
         {"1e308", mrYes, "O campo \"Salário\" aceita no máximo R$ 999.999,99 (\"1e308\" foi digitado).", 1518, false},
         {"1.000.000.000,00", mrYes,
-         "O campo \"Salário\" aceita no máximo R$ 999.999,99 (\"1000000000,00\" foi digitado).", 1518, false},
+         "O campo \"Salário\" aceita no máximo R$ 999.999,99 (\"1.000.000.000,00\" foi digitado).", 1518, false},
         {"1500,555", mrYes, "O campo \"Salário\" aceita no máximo duas casas decimais (\"1500,555\" foi digitado).",
          1518, false},
         {"60000", mrNo,
@@ -451,6 +455,157 @@ TEST_P(CadastroEmpregado, SalarioForaDaFaixaRecusadoENomeDeUmaLinha)
     EXPECT_EQ(q.value(1).toString(), "Ana Maria da Silva Souza");
 }
 
+// "Salário" typed with the separators a careless user types: a Brazilian
+// number is taken as it reads; a text whose dots and commas make no number
+// is refused naming the box, which keeps the focus and the salary it held.
+// The dot was dropped as it was typed: "1500.5" became 15005 and
+// "1,500.00" became 1,50.
+TEST_P(CadastroEmpregado, SalarioDigitadoComPontoOuVirgulaFora)
+{
+    abre();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    novoEmpregado();
+    const QString ponto = "O campo \"Salário\" não aceita \"%1\": o ponto separa só os milhares (1.500,00), e as "
+                          "casas decimais vêm depois da vírgula: digite %2.";
+    const QString formato = "O campo \"Salário\" não aceita \"%1\": digite um valor como 1.500,00.";
+    const struct
+    {
+        const char *digitado;
+        QString mensagem; // the refusal
+        double salario;   // the field's value afterwards
+    } casos[] = {
+        {"1500.5", ponto.arg("1500.5", "1500,5"), 1518},
+        {"15.00", ponto.arg("15.00", "15,00"), 1518},
+        {"1,500.00", formato.arg("1,500.00"), 1518},
+        {"1,5,0", formato.arg("1,5,0"), 1518},
+        {"1.50.000", formato.arg("1.50.000"), 1518},
+        {"1.500,50", QString(), 1500.5},
+        {"1600,25", QString(), 1600.25},
+        {"1700", QString(), 1700},
+        {"1.800", QString(), 1800},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.clear();
+        tela->edSalario->setFocus(Qt::TabFocusReason);
+        tela->edSalario->selectAll();
+        QTest::keyClicks(tela->edSalario, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(tela->edSalario->text(), QString::fromUtf8(c.digitado)) << "every key shows as typed";
+        QTest::keyClick(tela->edSalario, Qt::Key_Tab);
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_DOUBLE_EQ(tela->DataSet()->AsFloat("Salario"), c.salario);
+        EXPECT_EQ(tela->edSalario->hasFocus(), !c.mensagem.isEmpty()) << "a refusal keeps the focus";
+    }
+    mensagens.clear();
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(dm().ComandoSelect("select Salario from Empregad").toDouble(), 1800);
+    EXPECT_DOUBLE_EQ(dm().ComandoSelect("select Salario from Historico").toDouble(), 1800);
+}
+
+// "Salário" changed on the register (Alterar) is a salary change: asked, as
+// the history asks it; "Sim" asks from which date and writes the history
+// row there, checked and stored as "Alteração de Salário" stores it; "Não"
+// puts the salary in force back in the box. 0,00 is no salary. Before, the
+// register stored 1.500,00 while the history, which every run pays, kept
+// the 15.005,00 of the admission, without a word.
+TEST_P(CadastroEmpregado, SalarioAlteradoNoCadastroVaiAoHistorico)
+{
+    abre();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    novoEmpregado();
+    tela->DataSet()->SetFieldValue("Salario", 15005.0);
+    ASSERT_TRUE(tela->btnSaveClick()) << mensagens.join('|').toStdString();
+    const auto historico = [this] {
+        QStringList r;
+        TConsultaBanco q = dm().Executa("select Dt_Atualizacao, Salario from Historico order by Dt_Atualizacao");
+        while (q.next())
+            r << DataDeValor(q.value(0)).toString("dd/MM/yyyy") + " " + QString::number(q.value(1).toDouble(), 'f', 2);
+        return r;
+    };
+    ASSERT_EQ(historico(), QStringList{"01/03/2024 15005.00"});
+    const QString pergunta = "O salário do empregado foi alterado.\r\nDeseja criar alteração de histórico de salário?";
+    const struct
+    {
+        const char *caso, *digitado;
+        int resposta;     // to the history question
+        const char *data; // typed in the date asked; nullptr: none asked
+        QStringList mensagens;
+        bool salvo;
+        double salario; // Empregad.Salario afterwards
+        QStringList historico;
+    } casos[] = {
+        {"zero", "0", mrYes, nullptr,
+         {"O campo \"Salário\" não aceita 0,00: digite o salário mensal do empregado."}, false, 15005,
+         {"01/03/2024 15005.00"}},
+        {"não: o salário em vigor volta", "1.500,00", mrNo, nullptr,
+         {pergunta, "O salário continua R$ 15.005,00, o salário em vigor; o histórico de salário não foi alterado."},
+         true, 15005, {"01/03/2024 15005.00"}},
+        {"antes da admissão", "1.500,00", mrYes, "01/01/2020",
+         {pergunta, "A data da alteração, 01/01/2020, é anterior à admissão do empregado, 01/03/2024: o salário só "
+                    "muda a partir da admissão."},
+         false, 15005, {"01/03/2024 15005.00"}},
+        {"corrigido desde a admissão", "1.500,00", mrYes, "01/03/2024", {pergunta}, true, 1500,
+         {"01/03/2024 1500.00"}},
+        {"aumento", "1.650,00", mrYes, "01/05/2026", {pergunta}, true, 1650,
+         {"01/03/2024 1500.00", "01/05/2026 1650.00"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        // back from the date asked, the screen is the active window again
+        tela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+        if (tela->DataSet()->State() != TDataSetState::dsBrowse)
+            tela->btnCancelClick();
+        tela->btnChangeClick();
+        ASSERT_EQ(tela->DataSet()->State(), TDataSetState::dsEdit);
+        tela->edSalario->setFocus(Qt::TabFocusReason);
+        tela->edSalario->selectAll();
+        QTest::keyClicks(tela->edSalario, QString::fromUtf8(c.digitado));
+        QTest::keyClick(tela->edSalario, Qt::Key_Tab);
+        mensagens.clear();
+        resposta = c.resposta;
+        QString rotulo;
+        bool perguntada = false;
+        // the date is typed into the box asked, whenever the box opens
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<TfDataEntry *>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            perguntada = true;
+            rotulo = d->lblData->text();
+            if (!c.data) {
+                d->done(QDialog::Rejected);
+                return;
+            }
+            vigia.stop();
+            d->activateWindow();
+            if (!QTest::qWaitForWindowActive(d)) {
+                d->done(QDialog::Rejected);
+                return;
+            }
+            d->edData->setFocus(Qt::TabFocusReason);
+            d->edData->selectAll();
+            QTest::keyClicks(d->edData, QString::fromLatin1(c.data));
+            QTest::keyClick(d->edData, Qt::Key_Tab);
+            QTest::mouseClick(d->btnRetornar, Qt::LeftButton);
+        });
+        vigia.start(10);
+        EXPECT_EQ(tela->btnSaveClick(), c.salvo);
+        vigia.stop();
+        EXPECT_EQ(perguntada, c.data != nullptr);
+        if (c.data)
+            EXPECT_TRUE(rotulo.startsWith("Data a partir da qual vale o salário de R$ ")) << rotulo.toStdString();
+        EXPECT_EQ(mensagens, c.mensagens) << mensagens.join('|').toStdString();
+        EXPECT_DOUBLE_EQ(dm().ComandoSelect("select Salario from Empregad").toDouble(), c.salario);
+        EXPECT_EQ(historico(), c.historico);
+        if (c.salvo)
+            EXPECT_DOUBLE_EQ(tela->DataSet()->AsFloat("Salario"), c.salario) << "the box shows what is stored";
+    }
+}
+
 // "Ficha": the current employee's sheet, previewed under its default name
 // with today's issue date.
 TEST_P(CadastroEmpregado, FichaVisualizada)
@@ -485,7 +640,7 @@ TEST_P(CadastroEmpregado, FichaVisualizada)
 // Two workstations on one database change the same employee, each on its
 // own connection and register, typed through the boxes: the one that read
 // him before the other's save is refused on F5, told what the other stored,
-// and writes nothing; its record then shows the stored salary with its own
+// and writes nothing; its record then shows what the other stored with its own
 // typing, and F5 again writes that over the row as it is now. The other,
 // brought to the front, shows the record so stored and edits it with F3.
 TEST_P(CadastroEmpregado, DuasEstacoesAlteramOMesmoEmpregado)
@@ -517,28 +672,28 @@ TEST_P(CadastroEmpregado, DuasEstacoesAlteramOMesmoEmpregado)
     digita(a.edTelefone, "1133334444");
     ASSERT_TRUE(naFrente(b));
     QTest::keyClick(b.Lista->DBGrid, Qt::Key_F3);
-    digita(b.edSalario, "1700,00");
+    digita(b.edDepIR, "2");
     mensagens.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     ASSERT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    ASSERT_EQ(gravado("Salario"), "1700");
+    ASSERT_EQ(gravado("Dep_IR"), "2");
 
     ASSERT_TRUE(naFrente(a));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral(
-                             "O registro foi alterado em outra tela ou estação depois de aberto: Salário (agora "
-                             "1.700,00). Nada foi gravado. O registro mostra agora o que está gravado, com o que foi "
+                             "O registro foi alterado em outra tela ou estação depois de aberto: Dependentes IR "
+                             "(agora 2). Nada foi gravado. O registro mostra agora o que está gravado, com o que foi "
                              "digitado: salve de novo para gravar o que foi digitado.")});
-    EXPECT_EQ(gravado("Salario"), "1700");
+    EXPECT_EQ(gravado("Dep_IR"), "2");
     EXPECT_EQ(gravado("Telefone"), "");
     EXPECT_TRUE(a.btnSave->isEnabled()) << "a ficha continua em edição";
-    EXPECT_EQ(a.edSalario->text(), "1700,00");
+    EXPECT_EQ(a.edDepIR->text(), "2");
     EXPECT_EQ(a.edTelefone->text(), "1133334444");
     mensagens.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     EXPECT_FALSE(a.btnSave->isEnabled());
-    EXPECT_EQ(gravado("Salario"), "1700");
+    EXPECT_EQ(gravado("Dep_IR"), "2");
     EXPECT_EQ(gravado("Telefone"), "1133334444");
 
     // the other workstation's register at the front shows the phone stored,
@@ -547,10 +702,10 @@ TEST_P(CadastroEmpregado, DuasEstacoesAlteramOMesmoEmpregado)
     EXPECT_EQ(b.edTelefone->text(), "1133334444");
     QTest::keyClick(b.Lista->DBGrid, Qt::Key_F3);
     EXPECT_EQ(b.edTelefone->text(), "1133334444");
-    digita(b.edSalario, "1750,00");
+    digita(b.edDepIR, "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
-    EXPECT_EQ(gravado("Salario"), "1750");
+    EXPECT_EQ(gravado("Dep_IR"), "3");
     EXPECT_EQ(gravado("Telefone"), "1133334444");
 }
 

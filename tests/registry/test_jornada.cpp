@@ -4,6 +4,7 @@
 // of a replace that leaves the old schedule whole.
 #include "tests/rules/regrasFixtures.h"
 
+#include "components/qxComum.h"
 #include "components/qxEdit.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
@@ -154,6 +155,40 @@ TEST_P(Jornada, Escala12x36UmaLinhaERecusaOnzeHorasEMeia)
     EXPECT_EQ(mensagens, QStringList{"Operação concluída!"});
     EXPECT_EQ(linhas(), (QMap<QString, QString>{{"Domingo", ";;00:00;00:00"}}));
     EXPECT_DOUBLE_EQ(carga(), 0);
+}
+
+// A time typed with a dot or a comma where the colon goes is refused naming
+// its box, which keeps the focus (its digits were read: "7.5" became 07:50
+// and "1.5" 15:00); digits alone and a time with its colon are taken.
+TEST_P(Jornada, HoraDigitadaComPontoRecusada)
+{
+    auto t = tela<TfJornadaTrabalho1236>();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    const QString campo = qxLegenda(t->edEntrada);
+    const struct
+    {
+        const char *digitado, *texto; // the text afterwards
+        bool recusado;
+    } casos[] = {
+        {"1.5", "1.5", true}, {"7,30", "7,30", true}, {"0730", "07:30", false}, {"7:30", "07:30", false},
+        {"19", "19:00", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.clear();
+        t->edEntrada->setFocus(Qt::TabFocusReason);
+        t->edEntrada->selectAll();
+        QTest::keyClick(t->edEntrada, Qt::Key_Delete);
+        QTest::keyClicks(t->edEntrada, c.digitado);
+        QTest::keyClick(t->edEntrada, Qt::Key_Tab);
+        EXPECT_EQ(mensagens, c.recusado ? QStringList{QStringLiteral("O campo \"%1\" não aceita \"%2\": digite a hora "
+                                                                     "como 08:30.")
+                                                          .arg(campo, c.digitado)}
+                                        : QStringList());
+        EXPECT_EQ(t->edEntrada->text(), c.texto);
+        EXPECT_EQ(t->edEntrada->hasFocus(), c.recusado);
+    }
 }
 
 // A failure while the new rows go in (the Sunday row, the last, is refused) rolls back

@@ -172,10 +172,29 @@ TEST_P(MovFinanceiro, ValorGravadoLidoComoNaLista)
     tela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
     inclui(QDate(2024, 3, 4), 1, 0, "C", "Bônus");
-    tela->edtValor->setFocus(Qt::TabFocusReason);
-    tela->edtValor->selectAll();
-    QTest::keyClicks(tela->edtValor, "1500,5");
-    QTest::keyClick(tela->edtValor, Qt::Key_Tab);
+    // typed with a dot where the comma goes, or separators that make no
+    // number: refused naming the box, which keeps the focus (the dot was
+    // dropped as typed: "1500.5" was a credit of 15.005,00, "1,500.00" one of 1,50)
+    const struct
+    {
+        const char *digitado, *mensagem;
+    } casos[] = {
+        {"1500.5", "O campo \"Valor\" não aceita \"1500.5\": o ponto separa só os milhares (1.500,00), e as casas "
+                   "decimais vêm depois da vírgula: digite 1500,5."},
+        {"1,500.00", "O campo \"Valor\" não aceita \"1,500.00\": digite um valor como 1.500,00."},
+        {"1.500,5", nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.clear();
+        tela->edtValor->setFocus(Qt::TabFocusReason);
+        tela->edtValor->selectAll();
+        QTest::keyClicks(tela->edtValor, c.digitado);
+        QTest::keyClick(tela->edtValor, Qt::Key_Tab);
+        EXPECT_EQ(mensagens, c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+        EXPECT_EQ(tela->edtValor->hasFocus(), c.mensagem != nullptr);
+        EXPECT_EQ(ds->AsFloat("Valor"), c.mensagem ? 0 : 1500.5);
+    }
     QTest::mouseClick(tela->btnSave, Qt::LeftButton);
     ASSERT_EQ(linhas().size(), 1) << mensagens.join('|').toStdString();
     EXPECT_EQ(linhas().first().valor, 1500.5);

@@ -224,6 +224,9 @@ TEST_P(Ocorrencias, HorasDeUmDiaComMinutosENoLimiteDaLei)
         {"1:60", mrYes, "O campo \"Qt Horas\" não aceita \"1:60\": os minutos vão até 59.", 0, 0},
         {"25", mrYes, "O campo \"Qt Horas\" aceita no máximo 24:00 horas num dia (\"25\" foi digitado).", 0, 0},
         {"-1", mrYes, "O campo \"Qt Horas\" não aceita valor negativo (\"-1\" foi digitado).", 0, 0},
+        // the dot was dropped as typed: "1.5" read as 15 hours
+        {"1.5", mrYes, "O campo \"Qt Horas\" não aceita \"1.5\": digite as horas como 1:30 ou 1,5 (com vírgula).", 0,
+         0},
         {"3:00", mrNo, pergunta, 0, 0},
         {"3:00", mrYes, pergunta, 3, 45},
         {"1:30", mrYes, QString(), 1.5, 22.5},
