@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QMap>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -66,6 +67,21 @@ struct TCodigoColuna
     const char *Codigos, *Tela;
     bool (*Valido)(const QString &valor, bool nulo);
 };
+// A time of a day's record is "hh:mm", 00:00 to 24:00, or none: the
+// reckonings read any other text ("25:61") as some other time. The
+// database picks out what may not be one (its LIKE has no digit class: the
+// strict test is the program's), the program judges each.
+bool horaValida(const QString &v, bool nulo)
+{
+    static const QRegularExpression hora(QStringLiteral("^(([01][0-9]|2[0-3]):[0-5][0-9]|24:00)$"));
+    return nulo || v.isEmpty() || hora.match(v).hasMatch();
+}
+constexpr const char *HORA_FORA =
+    "(%1 is not null and %1 <> '' and (%1 not like '__:__' or %1 > '24:00' or %1 < '00:00' or %1 like '___6_' or "
+    "%1 like '___7_' or %1 like '___8_' or %1 like '___9_'))";
+constexpr const char *HORA_CODIGOS = "uma hora de 00:00 a 24:00, no formato hh:mm, ou nada";
+constexpr const char *HORA_TELA = "Apurar Hora Extra (Normal)\" ou \"Apurar Horas Atraso (Normal)";
+
 const TCodigoColuna CODIGOS[] = {
     // (a server compares a text without its trailing blanks: there a
     // justification of blanks is none to every query)
@@ -78,6 +94,14 @@ const TCodigoColuna CODIGOS[] = {
      [](const QString &v, bool nulo) {
          return !nulo && (v.toUpper() == QLatin1String("C") || v.toUpper() == QLatin1String("D"));
      }},
+    {"Ponto", "Ent_Nor_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Sai_Nor_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Ent_Nor_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Sai_Nor_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Ent_Reg_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Sai_Reg_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Ent_Reg_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Sai_Reg_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
 };
 
 const TCodigoColuna *codigoDe(const QString &tabela, const QString &coluna)
