@@ -4,6 +4,7 @@
 #include "data/kvSql.h"
 #include "data/uSchema.h"
 #include "data/udmKelvaran.h"
+#include "foundation/kvFaixas.h"
 
 #include <QDate>
 #include <QHash>
@@ -11,7 +12,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QMap>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -64,6 +67,21 @@ struct TCodigoColuna
     const char *Codigos, *Tela;
     bool (*Valido)(const QString &valor, bool nulo);
 };
+// A time of a day's record is "hh:mm", 00:00 to 24:00, or none: the
+// reckonings read any other text ("25:61") as some other time. The
+// database picks out what may not be one (its LIKE has no digit class: the
+// strict test is the program's), the program judges each.
+bool horaValida(const QString &v, bool nulo)
+{
+    static const QRegularExpression hora(QStringLiteral("^(([01][0-9]|2[0-3]):[0-5][0-9]|24:00)$"));
+    return nulo || v.isEmpty() || hora.match(v).hasMatch();
+}
+constexpr const char *HORA_FORA =
+    "(%1 is not null and %1 <> '' and (%1 not like '__:__' or %1 > '24:00' or %1 < '00:00' or %1 like '___6_' or "
+    "%1 like '___7_' or %1 like '___8_' or %1 like '___9_'))";
+constexpr const char *HORA_CODIGOS = "uma hora de 00:00 a 24:00, no formato hh:mm, ou nada";
+constexpr const char *HORA_TELA = "Apurar Hora Extra (Normal)\" ou \"Apurar Horas Atraso (Normal)";
+
 const TCodigoColuna CODIGOS[] = {
     // (a server compares a text without its trailing blanks: there a
     // justification of blanks is none to every query)
@@ -76,6 +94,14 @@ const TCodigoColuna CODIGOS[] = {
      [](const QString &v, bool nulo) {
          return !nulo && (v.toUpper() == QLatin1String("C") || v.toUpper() == QLatin1String("D"));
      }},
+    {"Ponto", "Ent_Nor_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Sai_Nor_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Ent_Nor_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Sai_Nor_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Ent_Reg_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Sai_Reg_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Ent_Reg_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Sai_Reg_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
 };
 
 const TCodigoColuna *codigoDe(const QString &tabela, const QString &coluna)
@@ -109,6 +135,32 @@ const TCodigoColuna *codigoDe(const QString &tabela, const QString &coluna)
     throw e;
 }
 
+// An amount of an employee's row above what the money boxes accept
+// (LIMITE_VALOR): the rounding routines cannot hold it to the cent, and a
+// run would divide or total it into "inf". Named as a code outside its
+// column's codes is, with the column, the table, the employee and the day.
+const QString LIMITE_SQL = QStringLiteral("9999999.99");
+
+[[noreturn]] void foraDoLimite(const QString &tabela, const QString &coluna, const QVariant &valor,
+                               const QVariant &matricula, const QVariant &data, const TfdmKelvaran &dm)
+{
+    const QDate dia = DataDeValor(data);
+    const double v = NumeroDeValor(valor);
+    const QString texto = std::isfinite(v) ? QString::number(v, 'g', 17) : QStringLiteral("infinito");
+    const QString mensagem =
+        QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3, do empregado %4%5, passa do maior valor que o "
+                       "programa aceita (%6): os cálculos não o levariam ao centavo, e nada foi calculado nem "
+                       "gravado com esse valor. Corrija esse registro na sua tela ou restaure uma cópia de "
+                       "segurança em Ferramentas › Backup/Restore (Avançada, Simplificada ou ZIP).")
+            .arg(texto, coluna, tabela, TextoDeValor(matricula),
+                 dia.isValid() ? QStringLiteral(" de ") + dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                 QStringLiteral("9.999.999,99"));
+    EBancoDados e(EBancoDados::TTipo::ValorInvalido, QStringLiteral("0"),
+                  QStringLiteral("%1.%2 = %3").arg(tabela, coluna, texto), QString(), mensagem);
+    e.DefineLocal(dm.LocalBanco());
+    throw e;
+}
+
 // Whose rows a table holds.
 enum class TDono { Empregado, Empregador, Todos };
 
@@ -121,6 +173,7 @@ struct TTabelaConferida
     // number); and whether its type is checked (a date or a number on SQLite)
     QList<const TCodigoColuna *> Codigos;
     QList<bool> Tipo;
+    QList<bool> Limite;   // an amount of an employee's row, up to LIMITE_VALOR
     QString Suspeitos;    // their conditions, joined by "or"
     int Chave = -1;       // the place of Matricula (Codigo of the employer) among them
     int Data = -1;        // the place of the row's day, when the table has one read
@@ -135,8 +188,13 @@ QList<TTabelaConferida> tabelas(TfdmKelvaran &dm)
     const bool tipos = dm.Motor() == TMotor::SQLite;
     QList<TTabelaConferida> r;
     for (const TTabelaEsquema &t : TabelasEsquema()) {
-        // (on a server, only the tables with code columns are read)
-        if (!tipos && std::none_of(std::begin(CODIGOS), std::end(CODIGOS), [&t](const TCodigoColuna &c) {
+        // (on a server, only the tables with code columns or the amounts
+        // of employees are read)
+        const bool deEmpregado = t.coluna(QStringLiteral("Matricula")) != nullptr;
+        const bool temValores = deEmpregado && std::any_of(t.Colunas.begin(), t.Colunas.end(), [](const TColunaEsquema &c) {
+                                    return c.Tipo == TTipoColuna::Money;
+                                });
+        if (!tipos && !temValores && std::none_of(std::begin(CODIGOS), std::end(CODIGOS), [&t](const TCodigoColuna &c) {
                 return t.nome().compare(QLatin1String(c.Tabela), Qt::CaseInsensitive) == 0;
             }))
             continue;
@@ -149,7 +207,7 @@ QList<TTabelaConferida> tabelas(TfdmKelvaran &dm)
         const QString chave = empregado ? QStringLiteral("Matricula") : QStringLiteral("Codigo");
         bool temCodigo = false;
         for (const TColunaEsquema &col : t.Colunas)
-            temCodigo = temCodigo || (codigoDe(c.Tabela, col.nome()) &&
+            temCodigo = temCodigo || ((codigoDe(c.Tabela, col.nome()) || (empregado && col.Tipo == TTipoColuna::Money)) &&
                                       existentes.contains(col.nome(), Qt::CaseInsensitive));
         QStringList suspeitos;
         for (const TColunaEsquema &col : t.Colunas) {
@@ -157,9 +215,10 @@ QList<TTabelaConferida> tabelas(TfdmKelvaran &dm)
                 continue;
             const TCodigoColuna *codigo = codigoDe(c.Tabela, col.nome());
             const bool tipado = tipos && col.Tipo != TTipoColuna::Alpha;
+            const bool limitado = empregado && col.Tipo == TTipoColuna::Money;
             // (the key and the day of a row with codes are read to name it)
             const bool nomeia = temCodigo && (col.nome() == chave || col.nome() == QLatin1String("Data"));
-            if (!codigo && !tipado && !nomeia)
+            if (!codigo && !tipado && !nomeia && !limitado)
                 continue;
             if (c.Dono != TDono::Todos && col.nome() == chave)
                 c.Chave = int(c.Colunas.size());
@@ -168,10 +227,14 @@ QList<TTabelaConferida> tabelas(TfdmKelvaran &dm)
             c.Colunas << col.nome();
             c.Codigos << codigo;
             c.Tipo << tipado;
+            c.Limite << limitado;
             if (codigo)
                 suspeitos << QString::fromLatin1(codigo->Fora).arg(col.nome());
             else if (tipado)
                 suspeitos << suspeito(col);
+            // (on both engines: an amount is stored as a number on either)
+            if (limitado)
+                suspeitos << QStringLiteral("(%1 > %2 or %1 < -%2)").arg(col.nome(), LIMITE_SQL);
         }
         if (suspeitos.isEmpty())
             continue;
@@ -289,8 +352,16 @@ void le(TfdmKelvaran &dm, const TTabelaConferida &t, const QString &onde, const 
                     if (!codigo->Valido(q.value(i).toString(), q.isNull(i)))
                         foraDosCodigos(*codigo, q.value(i), t.Chave >= 0 ? q.value(t.Chave) : QVariant(),
                                        t.Data >= 0 ? q.value(t.Data) : QVariant(), dm);
-                } else if (t.Tipo[i]) {
-                    q.valorComparavel(i);
+                } else {
+                    if (t.Tipo[i])
+                        q.valorComparavel(i);
+                    if (t.Limite[i] && !q.isNull(i)) {
+                        const double v = NumeroDeValor(q.value(i));
+                        if (!std::isfinite(v) || std::abs(v) > LIMITE_VALOR)
+                            foraDoLimite(t.Tabela, t.Colunas[i], q.value(i),
+                                         t.Chave >= 0 ? q.value(t.Chave) : QVariant(),
+                                         t.Data >= 0 ? q.value(t.Data) : QVariant(), dm);
+                    }
                 }
             }
         }

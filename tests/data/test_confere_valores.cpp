@@ -231,4 +231,75 @@ TEST(ConfereValoresServidor, SoOsCodigosALer)
     EXPECT_EQ(banco.dm().ComandosExecutados(), antes);
 }
 
+
+// Stored values outside the rules the runs read them by, named before any
+// run computes, on both engines by one rule: an amount above what the money
+// boxes accept (9.999.999,99; 1e308 made the preview show "inf" and the
+// runs divide by zero), an absence justified by blanks (a server reads them
+// as none, as every query does there), a time of a day's record that is no
+// time ("25:61" was read as another hour). Each with its column, table,
+// employee and day; the values of the rule pass.
+TEST(ConfereValoresMotores, ForaDasRegrasNomeadoNosDoisMotores)
+{
+    for (const TMotor motor : {TMotor::SQLite, TMotor::Firebird}) {
+        SCOPED_TRACE(motor == TMotor::SQLite ? "SQLite" : "Firebird");
+        BancoTeste banco(motor);
+        if (!banco.Disponivel()) {
+            if (motor == TMotor::SQLite || qEnvironmentVariableIsSet("CI"))
+                FAIL() << banco.Motivo().toStdString();
+            continue;
+        }
+        TfdmKelvaran &dm = banco.dm();
+        dm.EstruturaBaseDados();
+        Empregador(dm, 1, "SP");
+        Empregado(dm, 7, 1, QDate(2024, 3, 4), 1500);
+        const QDate dia(2026, 5, 11);
+        const struct
+        {
+            const char *nome, *sql;
+            QVariant valor;
+            QString inicio; // the message's start ("" passes)
+        } casos[] = {
+            {"valor 1e308", "update Reg_Finc set Valor = ?", 1e308,
+             "O valor \"1e+308\" da coluna Valor da tabela Reg_Finc, do empregado 7 de 11/05/2026, "
+             "passa do maior valor que o programa aceita (9.999.999,99)"},
+            {"valor -10.000.000,00", "update Reg_Finc set Valor = ?", -10000000.0,
+             "O valor \"-10000000\" da coluna Valor da tabela Reg_Finc, do empregado 7 de 11/05/2026, passa"},
+            {"valor 9.999.999,99", "update Reg_Finc set Valor = ?", 9999999.99, QString()},
+            {"justificada X", "update Reg_Falt set Justificada = ?", "X", QString()},
+            {"hora 25:61", "update Ponto set Ent_Nor_1 = ?", "25:61",
+             "O valor \"25:61\" da coluna Ent_Nor_1 da tabela Ponto, do empregado 7 de 11/05/2026, não é um dos "
+             "valores dessa coluna (uma hora de 00:00 a 24:00, no formato hh:mm, ou nada)"},
+            {"hora 12:60", "update Ponto set Sai_Reg_2 = ?", "12:60", "O valor \"12:60\" da coluna Sai_Reg_2"},
+            {"hora 8h", "update Ponto set Sai_Nor_1 = ?", "8h", "O valor \"8h\" da coluna Sai_Nor_1"},
+            {"hora 17:30", "update Ponto set Sai_Nor_2 = ?", "17:30", QString()},
+            {"justificada de brancos", "update Reg_Falt set Justificada = ?", "  ",
+             motor == TMotor::SQLite ? QStringLiteral("O valor \"  \" da coluna Justificada da tabela Reg_Falt, do "
+                                                      "empregado 7 de 11/05/2026, não é um dos valores dessa coluna")
+                                     : QString()},
+        };
+        Insere(dm, "Reg_Finc", {{"Data", dia}, {"Numero", 1}, {"Matricula", 7}, {"Valor", 150.0},
+                                {"Categoria", "C"}, {"Descricao", "Gratificação"}});
+        Falta(dm, 7, dia);
+        Insere(dm, "Ponto", {{"Matricula", 7}, {"Data", dia}, {"Ano", 2026}, {"Mes", 5}, {"Dia", 11},
+                             {"Ent_Nor_1", "08:00"}, {"Sai_Nor_1", "12:00"}});
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.nome);
+            dm.ComandoExec(c.sql, {c.valor});
+            try {
+                TValoresConferidos(dm, {7});
+                EXPECT_EQ(QString(), c.inicio);
+            } catch (const EBancoDados &e) {
+                EXPECT_EQ(e.Tipo(), EBancoDados::TTipo::ValorInvalido);
+                EXPECT_FALSE(c.inicio.isEmpty()) << e.Mensagem().toStdString();
+                EXPECT_TRUE(!c.inicio.isEmpty() && e.Mensagem().startsWith(c.inicio)) << e.Mensagem().toStdString();
+            }
+            dm.ComandoExec("update Reg_Finc set Valor = 150");
+            dm.ComandoExec("update Reg_Falt set Justificada = null");
+            dm.ComandoExec("update Ponto set Ent_Nor_1 = '08:00', Sai_Nor_1 = '12:00', Sai_Nor_2 = null, "
+                           "Sai_Reg_2 = null");
+        }
+    }
+}
+
 } // namespace
