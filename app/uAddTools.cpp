@@ -196,6 +196,8 @@ TfAddTools::TfAddTools(QWidget *parent) : TfFormPadrao(parent)
     connect(btnExit, &QPushButton::clicked, this, [this] { close(); });
     connect(edtProgram, &QLineEdit::textChanged, this, &TfAddTools::edtProgramChange);
     connect(edtTitle, &QLineEdit::textChanged, this, &TfAddTools::edtTitleChange);
+    connect(edtTitle, &QLineEdit::textEdited, this,
+            [this](const QString &texto) { prvTituloDigitado = !texto.trimmed().isEmpty(); });
     listPrograms->installEventFilter(this);
     listPrograms->viewport()->installEventFilter(this);
 
@@ -295,6 +297,7 @@ void TfAddTools::AtualizaBotoes()
 
 void TfAddTools::EstadoEdicao(bool novo)
 {
+    prvTituloDigitado = false;
     edtProgram->setEnabled(true);
     edtProgram->SetColor(Qt::white);
     edtTitle->setEnabled(novo);
@@ -342,8 +345,9 @@ void TfAddTools::btnFolderClick()
 
 void TfAddTools::edtProgramChange()
 {
-    // a new entry takes its title from the program; an edited one keeps it
-    if (edtTitle->isEnabled() && !edtProgram->text().isEmpty())
+    // a new entry takes its title from the program, unless the user typed
+    // one; an edited one keeps it
+    if (edtTitle->isEnabled() && !prvTituloDigitado && !edtProgram->text().isEmpty())
         edtTitle->setText(nomeSemExtensao(edtProgram->text()));
 }
 
