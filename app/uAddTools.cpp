@@ -184,6 +184,11 @@ TfAddTools::TfAddTools(QWidget *parent) : TfFormPadrao(parent)
     for (QPushButton *b : {btnNew, btnEdit, btnDelete, btnAdd, btnCancel, btnExit})
         botoes->addWidget(b);
     l->addLayout(botoes, 5, 0, 1, 3);
+    // the title, the program, then "Adicionar": Tab (and Enter, which moves
+    // on from a box) after the program reaches the button that keeps the
+    // entry, and Enter there adds it; the folder button comes after
+    DeclaraOrdemTabulacao({edtTitle, edtProgram, btnAdd, btnCancel, btnFolder});
+    btnAdd->setAutoDefault(true);
 
     connect(btnNew, &QPushButton::clicked, this, &TfAddTools::btnNewClick);
     connect(btnEdit, &QPushButton::clicked, this, &TfAddTools::btnEditClick);

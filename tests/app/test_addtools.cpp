@@ -199,7 +199,21 @@ TEST_F(Ferramentas, TituloDigitadoNaoERescritoPeloPrograma)
     EXPECT_EQ(editor.edtTitle->text(), "Agenda");
     QTest::mouseClick(editor.btnAdd, Qt::LeftButton);
     EXPECT_EQ(lista(editor), (QStringList{"Editor", "Agenda"}));
+    // typed through with the keys: title, Tab, program, Tab reaches
+    // "Adicionar", Enter adds the entry
+    QTest::mouseClick(editor.btnNew, Qt::LeftButton);
+    editor.edtTitle->setFocus();
+    QTest::keyClicks(editor.edtTitle, "Notas");
+    QTest::keyClick(editor.edtTitle, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), editor.edtProgram);
+    QTest::keyClicks(editor.edtProgram, "/opt/apps/notas.sh");
+    QTest::keyClick(editor.edtProgram, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor.btnAdd);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(lista(editor), (QStringList{"Editor", "Agenda", "Notas"}));
     editor.close();
+    EXPECT_EQ(valor("Key2"), "Notas");
+    EXPECT_EQ(valor("Path2"), "/opt/apps/notas.sh");
 }
 
 TEST_F(Ferramentas, EditingKeepsTitleAndSlot)
