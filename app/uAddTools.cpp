@@ -184,6 +184,11 @@ TfAddTools::TfAddTools(QWidget *parent) : TfFormPadrao(parent)
     for (QPushButton *b : {btnNew, btnEdit, btnDelete, btnAdd, btnCancel, btnExit})
         botoes->addWidget(b);
     l->addLayout(botoes, 5, 0, 1, 3);
+    // the title, the program, then "Adicionar": Tab (and Enter, which moves
+    // on from a box) after the program reaches the button that keeps the
+    // entry, and Enter there adds it; the folder button comes after
+    DeclaraOrdemTabulacao({edtTitle, edtProgram, btnAdd, btnCancel, btnFolder});
+    btnAdd->setAutoDefault(true);
 
     connect(btnNew, &QPushButton::clicked, this, &TfAddTools::btnNewClick);
     connect(btnEdit, &QPushButton::clicked, this, &TfAddTools::btnEditClick);
@@ -196,6 +201,8 @@ TfAddTools::TfAddTools(QWidget *parent) : TfFormPadrao(parent)
     connect(btnExit, &QPushButton::clicked, this, [this] { close(); });
     connect(edtProgram, &QLineEdit::textChanged, this, &TfAddTools::edtProgramChange);
     connect(edtTitle, &QLineEdit::textChanged, this, &TfAddTools::edtTitleChange);
+    connect(edtTitle, &QLineEdit::textEdited, this,
+            [this](const QString &texto) { prvTituloDigitado = !texto.trimmed().isEmpty(); });
     listPrograms->installEventFilter(this);
     listPrograms->viewport()->installEventFilter(this);
 
@@ -295,6 +302,7 @@ void TfAddTools::AtualizaBotoes()
 
 void TfAddTools::EstadoEdicao(bool novo)
 {
+    prvTituloDigitado = false;
     edtProgram->setEnabled(true);
     edtProgram->SetColor(Qt::white);
     edtTitle->setEnabled(novo);
@@ -342,8 +350,9 @@ void TfAddTools::btnFolderClick()
 
 void TfAddTools::edtProgramChange()
 {
-    // a new entry takes its title from the program; an edited one keeps it
-    if (edtTitle->isEnabled() && !edtProgram->text().isEmpty())
+    // a new entry takes its title from the program, unless the user typed
+    // one; an edited one keeps it
+    if (edtTitle->isEnabled() && !prvTituloDigitado && !edtProgram->text().isEmpty())
         edtTitle->setText(nomeSemExtensao(edtProgram->text()));
 }
 

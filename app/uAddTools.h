@@ -85,4 +85,7 @@ private:
     void edtTitleChange();
     void EstadoEdicao(bool novo);
     bool prvAtivado = false;
+    // the user typed the title of the entry being edited: the program chosen
+    // after it no longer names it
+    bool prvTituloDigitado = false;
 };

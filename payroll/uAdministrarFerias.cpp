@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -158,6 +159,9 @@ TfAdministrarFerias::TfAdministrarFerias(QWidget *parent, TfdmKelvaran *dm)
             c.BrushColor = CorVirtual();
     };
 
+    // Enter on a row shows its detail, as the double click does
+    grade->installEventFilter(this);
+
     // detail page
     Paginas->setTabVisible(Paginas->indexOf(tabDetail), true);
     auto *g = new QGridLayout(pnlCadastre);
@@ -279,6 +283,18 @@ void TfAdministrarFerias::changeEvent(QEvent *e)
         FormDeactivate();
 }
 
+bool TfAdministrarFerias::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Lista->DBGrid && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            ExecutaProtegido([this] { DBGridDblClick(); });
+            return true;
+        }
+    }
+    return TfPadraoPesquisa::eventFilter(o, e);
+}
+
 void TfAdministrarFerias::FormDeactivate()
 {
     AtualizaDados = false;
@@ -309,6 +325,14 @@ void TfAdministrarFerias::PageControlChange()
         qryHistFeriasAfterScroll();
         tabDetail->setFocus();
     }
+}
+
+void TfAdministrarFerias::DBGridDblClick()
+{
+    TEditBuffer *ds = DataSet();
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return;
+    Paginas->setCurrentWidget(tabDetail);
 }
 
 void TfAdministrarFerias::chkSomenteAtivosClick()

@@ -44,6 +44,9 @@ public:
     void FormClose() override;
     void ExecuteQuery() override;
     void PageControlChange() override;
+    // A row double-clicked (or Enter on it) shows its vacation on "Detalhe";
+    // the screen stays open.
+    void DBGridDblClick() override;
     void chkSomenteAtivosClick();
     void btnApurarFeriasClick();
     void qryHistFeriasAfterScroll();
@@ -52,6 +55,7 @@ public:
 
 protected:
     void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     TfdmKelvaran *prvDm;

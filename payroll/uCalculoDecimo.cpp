@@ -760,6 +760,12 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
     int processados = 0, deixados = 0;
     int vistos = 0;
     const int total = int(matriculas.size());
+    bool cancelado = false;
+    const auto continua = [&] {
+        if (!cancelado && retorno.Continua && !retorno.Continua())
+            cancelado = true;
+        return !cancelado;
+    };
     try {
         // every value the run's filters and sums would pass over, before
         // anything is computed or stored
@@ -807,14 +813,14 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
                     if (retorno.Progresso)
                         retorno.Progresso(++vistos, total);
                 }
-                return true;
+                return continua();
             },
             [&](qsizetype primeiro, qsizetype fim) { contexto.IniciaLote(matriculas.mid(primeiro, fim - primeiro)); },
             TLimitesLote(),
             [&] {
                 if (retorno.EmLote)
                     retorno.EmLote();
-                return true;
+                return continua();
             });
     } catch (const EKelvaran &e) {
         throw falha(e.Mensagem());
@@ -822,6 +828,9 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
         throw falha(QString::fromUtf8(e.what()));
     }
     log(QString());
+    // a "Cancelar" after the last employee stopped nothing
+    if (cancelado && vistos < total)
+        log(QStringLiteral("Processamento cancelado!"));
     log(QStringLiteral("Processados: ") + QString::number(processados));
     if (deixados > 0)
         log(QStringLiteral("Não processados: ") + QString::number(deixados));

@@ -220,6 +220,11 @@ struct TRetornoProcessamentoDecimo {
     // For each employee processed, inside the batch's transaction after his
     // rows: what is to be stored with him (the documents he waits for).
     std::function<void(const TCalculoDecimo &calculo)> Gravado;
+    // Asked after each batch's employees are reported and between the
+    // employees of a batch: false ("Cancelar") stops the run after the
+    // employee being processed; what was stored stays, and the log says the
+    // run was cancelled and how many were processed.
+    std::function<bool()> Continua;
 };
 
 // The salary reference date of a run: 31 December of the year for the

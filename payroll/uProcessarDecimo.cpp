@@ -48,6 +48,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -910,7 +911,26 @@ void TfProcessarDecimo::ProcessarClick()
                         TextoPedidos(PedidosDocumentos(calculo)));
     };
     TqxAndamento andamento(memProcessamento);
-    retorno.Progresso = [this, &andamento](int feitos, int total) {
+    // the run keeps the window painting; only its own progress window takes
+    // input once it shows: it is modal, and its "Cancelar" (or Esc) stops
+    // the run after the employee being processed
+    QProgressDialog progresso(QStringLiteral("Processando 13º salário..."), QStringLiteral("Cancelar"), 0, 1, this);
+    progresso.setObjectName(QStringLiteral("dlgProgresso"));
+    progresso.setWindowTitle(windowTitle());
+    progresso.setWindowModality(Qt::ApplicationModal);
+    progresso.setMinimumDuration(500);
+    progresso.setAutoReset(false);
+    progresso.setValue(0);
+    bool cancelado = false;
+    int vistos = 0, total = 0;
+    const auto atende = [&] {
+        QCoreApplication::processEvents(progresso.isVisible() ? QEventLoop::AllEvents
+                                                              : QEventLoop::ExcludeUserInputEvents);
+        cancelado = cancelado || progresso.wasCanceled();
+    };
+    retorno.Progresso = [&](int feitos, int todos) {
+        vistos = feitos;
+        total = todos;
         if (!andamento.Vez())
             return;
         // the documents' reads left open are committed before the window
@@ -918,19 +938,22 @@ void TfProcessarDecimo::ProcessarClick()
         Banco().EncerraLeituras();
         ListaDocumentos(false);
         GravaDocumentosFeitos();
-        pbProcessamento->setMaximum(qMax(total, 1));
+        pbProcessamento->setMaximum(qMax(todos, 1));
         pbProcessamento->setValue(feitos);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        progresso.setMaximum(qMax(todos, 1));
+        progresso.setValue(feitos);
+        atende();
     };
     QElapsedTimer pintura;
     pintura.start();
-    retorno.EmLote = [this, &pintura] {
+    retorno.EmLote = [&] {
         if (pintura.elapsed() < INTERVALO_PINTURA_MS)
             return;
         pintura.restart();
         ListaDocumentos(false);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        atende();
     };
+    retorno.Continua = [&] { return !cancelado; };
 
     // the commands stay off while the run goes on; the window keeps painting
     TDocumentosDaExecucao documentos;
@@ -981,11 +1004,19 @@ void TfProcessarDecimo::ProcessarClick()
             Log(marca.LinhaIncompleta());
         throw;
     }
+    progresso.close();
     ListaDocumentos(true);
     GravaDocumentosFeitos();
-    marca.Conclui();
+    // a "Cancelar" after the last employee stopped nothing
+    const bool completo = !cancelado || vistos >= total;
+    if (completo)
+        marca.Conclui();
+    else
+        marca.Encerra(TFimExecucao::Cancelada);
     if (const QString n = LinhaDocumentosNaoGerados(documentos.Falhas()); !n.isEmpty())
         Log(n);
+    if (!completo)
+        Log(marca.LinhaIncompleta());
     // the other employees' mirrors that printed a total the run moved (the
     // run's own employees are told theirs with their lines)
     if (totaisAntes)

@@ -600,6 +600,13 @@ bool TListaAba::CheckSearchText()
         }
         }
         if (!condicao.isEmpty()) {
+            // each search runs over the whole list: the condition of the
+            // search before (one that found nothing too) gives way to this one
+            if (!prvWhereComPesquisa.isEmpty() && WhereText == prvWhereComPesquisa &&
+                WhereParams == prvParamsComPesquisa) {
+                WhereText = prvWhereSemPesquisa;
+                WhereParams = prvParamsSemPesquisa;
+            }
             // the same condition with the same value is added once
             const int valores = int(condicao.count(QLatin1Char('?')));
             bool repetida = false;

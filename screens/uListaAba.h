@@ -153,9 +153,9 @@ private:
 
     bool prvCadastro;
     QPointer<TEditBuffer> prvDataSet;
-    // The where part (and its values) before the user's searches narrowed
-    // it, and the one they left: while WhereText is still that one, the
-    // searches are in force.
+    // The where part (and its values) before the user's search narrowed
+    // it, and the one it left: while WhereText is still that one, the
+    // search is in force (the next one replaces it).
     QString prvWhereSemPesquisa, prvWhereComPesquisa;
     QVariantList prvParamsSemPesquisa, prvParamsComPesquisa;
     // The last search was a text in a column of numbers (none of its rows).

@@ -41,7 +41,9 @@ public:
     void FormShow() override;
     void FormActivate() override;
     void FormClose() override;
-    void DBGridDblClick();
+    // A pick list chooses the row and closes; a browsing screen whose rows
+    // have a detail shows it instead (the double click and Enter on a row).
+    virtual void DBGridDblClick();
     virtual void PageControlChange();
     virtual void btnExcelClick() {}
     virtual void btnReportClick() {}

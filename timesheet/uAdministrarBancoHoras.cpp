@@ -402,8 +402,13 @@ void TfAdministrarBancoHoras::chkSomenteAtivosClick()
 
 void TfAdministrarBancoHoras::brnCompensarClick()
 {
-    if (!DataSet() || DataSet()->IsEmpty())
+    if (!DataSet() || DataSet()->IsEmpty()) {
+        // nothing chosen to compensate: the button says why
+        ShowMessage(QStringLiteral("Administrar Banco de Horas: a lista não tem horas para compensar. Escolha na "
+                                   "lista o empregado cujas horas deseja compensar (apague o texto da pesquisa e "
+                                   "tecle Enter para ver todos os registros)."));
         return;
+    }
     const QString matricula = DataSet()->AsString(QStringLiteral("Matricula")).trimmed();
     {
         TfCompensarDias dialogo(this);

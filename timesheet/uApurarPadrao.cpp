@@ -200,6 +200,10 @@ TfApurarPadrao::TfApurarPadrao(QWidget *parent, TfdmKelvaran *dm, std::unique_pt
     gd->addWidget(btnCancelar, 2, 9);
     gd->setColumnStretch(8, 1);
     prvRaiz->addWidget(dia);
+    // the times typed, then "Registrar": Tab (and Enter, which moves on from
+    // a box) after the last time reaches the button that keeps the day, so
+    // a second Enter registers it instead of dropping it
+    DeclaraOrdemTabulacao({edEntReg1, edSaiReg1, edEntReg2, edSaiReg2, btnRegistrar, btnCancelar});
 
     // pages: "Registro", the moves and the day grid
     PageControl = new QTabWidget(this);

@@ -684,7 +684,7 @@ void TfRepair::LeProps()
     IndexLB->setText(QString::number(p.iIndexes));
     LanguageLB->setText(p.szEncoding);
     MaxTableSizeLB->setText(QStringLiteral("Tamanho atual da tabela: ") + nsa);
-    StrictIntegrityLB->setText(p.bStrictRefInt ? QStringLiteral("True") : QStringLiteral("False"));
+    StrictIntegrityLB->setText(p.bStrictRefInt ? QStringLiteral("Sim") : QStringLiteral("Não"));
 }
 
 void TfRepair::SelecionaTabela(const QString &tabela)
@@ -703,7 +703,8 @@ void TfRepair::TableComboChange()
     prvTabela = TableCombo->currentText();
     TableLocEdit->setText(CaminhoTabela(prvTabela));
     VerifyBtn->setEnabled(true);
-    RebuildBtn->setEnabled(true);
+    // "Reparar" waits for a verification that finds a problem
+    RebuildBtn->setEnabled(false);
     PackTableBtn->setEnabled(true);
     // a block size has no counterpart in this database: nothing to resize
     RestructureBtn->setEnabled(false);
@@ -733,19 +734,24 @@ void TfRepair::VerifyBtnClick()
         return;
     TAmpulheta ampulheta;
     LimpaMensagem();
+    bool reparavel = false;
     try {
         prvUtil->TUExit();
         prvUtil->TUInit();
         prvUtil->RegisterCallBack([this](int p, TUVerifyProcess f) { Progresso(p, f); });
         int nivel = -1;
-        if (prvUtil->TUVerifyTable(prvTabela, nivel))
+        if (prvUtil->TUVerifyTable(prvTabela, nivel)) {
             MessageLB->setText(TextoNivelVerificacao(nivel));
+            // a problem the rebuild can mend: "Reparar" is offered
+            reparavel = nivel == NivelCompleta || nivel == NivelIncompleta || nivel == NivelManual;
+        }
     } catch (const EKelvaran &e) {
         ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
     }
     if (prvUtil)
         prvUtil->UnRegisterCallBack();
     LeProps();
+    RebuildBtn->setEnabled(reparavel);
 }
 
 void TfRepair::RebuildBtnClick()
@@ -791,6 +797,8 @@ void TfRepair::RebuildBtnClick()
     if (prvUtil)
         prvUtil->UnRegisterCallBack();
     LeProps();
+    // a new verification says whether anything is left to mend
+    RebuildBtn->setEnabled(false);
 }
 
 void TfRepair::RestructureBtnClick()

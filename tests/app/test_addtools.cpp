@@ -169,6 +169,53 @@ TEST_F(Ferramentas, NewToolTakesTheLowestEmptySlot)
     outro.close();
 }
 
+// "Novo", the title typed, then the program chosen with the folder button:
+// the title typed stays; a title left empty (or erased) takes the program's
+// name.
+TEST_F(Ferramentas, TituloDigitadoNaoERescritoPeloPrograma)
+{
+    QStringList escolhas{"/opt/apps/Planilha.sh", "/opt/apps/Editor.sh", "/opt/apps/Agenda.sh"};
+    DefineEscolhaProgramaFerramenta([&escolhas] { return escolhas.takeFirst(); });
+    TfAddTools editor;
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    QTest::mouseClick(editor.btnNew, Qt::LeftButton);
+    editor.edtTitle->setFocus();
+    QTest::keyClicks(editor.edtTitle, "Minha planilha");
+    QTest::mouseClick(editor.btnFolder, Qt::LeftButton);
+    EXPECT_EQ(editor.edtProgram->text(), "/opt/apps/Planilha.sh");
+    EXPECT_EQ(editor.edtTitle->text(), "Minha planilha");
+    // the title erased: the next program names it again
+    editor.edtTitle->setFocus();
+    editor.edtTitle->selectAll();
+    QTest::keyClick(editor.edtTitle, Qt::Key_Backspace);
+    QTest::mouseClick(editor.btnFolder, Qt::LeftButton);
+    EXPECT_EQ(editor.edtTitle->text(), "Editor");
+    QTest::mouseClick(editor.btnAdd, Qt::LeftButton);
+    // a new entry without a typed title follows the program again
+    QTest::mouseClick(editor.btnNew, Qt::LeftButton);
+    QTest::mouseClick(editor.btnFolder, Qt::LeftButton);
+    EXPECT_EQ(editor.edtTitle->text(), "Agenda");
+    QTest::mouseClick(editor.btnAdd, Qt::LeftButton);
+    EXPECT_EQ(lista(editor), (QStringList{"Editor", "Agenda"}));
+    // typed through with the keys: title, Tab, program, Tab reaches
+    // "Adicionar", Enter adds the entry
+    QTest::mouseClick(editor.btnNew, Qt::LeftButton);
+    editor.edtTitle->setFocus();
+    QTest::keyClicks(editor.edtTitle, "Notas");
+    QTest::keyClick(editor.edtTitle, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), editor.edtProgram);
+    QTest::keyClicks(editor.edtProgram, "/opt/apps/notas.sh");
+    QTest::keyClick(editor.edtProgram, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor.btnAdd);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(lista(editor), (QStringList{"Editor", "Agenda", "Notas"}));
+    editor.close();
+    EXPECT_EQ(valor("Key2"), "Notas");
+    EXPECT_EQ(valor("Path2"), "/opt/apps/notas.sh");
+}
+
 TEST_F(Ferramentas, EditingKeepsTitleAndSlot)
 {
     gravaSlots({{0, "A", "/p/a"}, {4, "Calculadora", "C:\\Windows\\calc.exe"}});

@@ -140,8 +140,11 @@ TEST_P(PesquisaListas, ListaSempreVoltaAoApagarAPesquisa)
             int linhas;
             bool nada; // "nothing found" said
         } passos[] = {
-            {"zzz", 0, true}, {"\\", 0, true}, {"maria", 0, true}, // each narrows the list further
-            {"", 6, false},   {"maria", 2, false},                 // cleared: every row, then one search
+            // each search runs over every row, also after one that found
+            // nothing: "souza" after "maria" finds both Souzas (inside
+            // "maria"'s rows it found one)
+            {"zzz", 0, true}, {"\\", 0, true}, {"maria", 2, false}, {"souza", 2, false},
+            {"", 6, false},   {"maria", 2, false}, // cleared: every row, then one search
             {"", 6, false},   {"%", 1, false},   {"", 6, false}, {"_", 1, false}, {"", 6, false},
         };
         for (const auto &p : passos) {
@@ -153,8 +156,7 @@ TEST_P(PesquisaListas, ListaSempreVoltaAoApagarAPesquisa)
             EXPECT_EQ(aba->lbField->text(), nome) << "the search column stays";
         }
         // a name in the number column finds nothing, and says why; a
-        // number finds its row; "4" typed after "maria" narrows no further
-        // than "maria" did
+        // number finds its row, also typed after "maria" found nothing
         lista.Titulo(QString::fromUtf8(t.numero));
         const QString numero = QString::fromUtf8(t.numero);
         const struct
@@ -164,7 +166,7 @@ TEST_P(PesquisaListas, ListaSempreVoltaAoApagarAPesquisa)
             bool nada;
         } numeros[] = {
             {"maria", 0, true}, {"", 6, false}, {"4", 1, false}, {"", 6, false},
-            {"1e999", 0, true}, {"", 6, false}, {"maria", 0, true}, {"4", 0, true},
+            {"1e999", 0, true}, {"", 6, false}, {"maria", 0, true}, {"4", 1, false},
         };
         for (const auto &p : numeros) {
             SCOPED_TRACE(p.texto);

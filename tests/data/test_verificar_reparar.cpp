@@ -161,8 +161,14 @@ TEST_F(Reparar, SoundTableVerifiesWithoutErrors)
     EXPECT_TRUE(tela.TableLocEdit->text().contains(QStringLiteral("Empregad")));
     EXPECT_EQ(tela.FieldsLB->text(), QString::number(dm().ColunasTabela(QStringLiteral("Empregad")).size()));
     EXPECT_EQ(tela.BlockSizeLB->text(), QStringLiteral("não se aplica"));
+    EXPECT_TRUE(tela.StrictIntegrityLB->text() == QStringLiteral("Sim") ||
+                tela.StrictIntegrityLB->text() == QStringLiteral("Não"))
+        << tela.StrictIntegrityLB->text().toStdString();
+    // "Reparar" waits for a verification, and a sound table has nothing to mend
+    EXPECT_FALSE(tela.RebuildBtn->isEnabled());
     clica(tela, "VerifyBtn");
     EXPECT_EQ(tela.MessageLB->text(), QStringLiteral("Verificação concluída: tabela sem erros."));
+    EXPECT_FALSE(tela.RebuildBtn->isEnabled());
     for (QProgressBar *b : {tela.PBHeader, tela.PBIndexes, tela.PBData})
         EXPECT_EQ(b->value(), 100) << b->objectName().toStdString();
     EXPECT_EQ(tela.PBRebuild->value(), 0);
@@ -186,11 +192,14 @@ TEST_F(Reparar, BrokenIndexIsFoundAndTheRebuildMendsIt)
     TfRepair tela(nullptr, &dm());
     tela.show();
     tela.SelecionaTabela(QStringLiteral("Empregad"));
+    EXPECT_FALSE(tela.RebuildBtn->isEnabled());
     clica(tela, "VerifyBtn");
     EXPECT_EQ(tela.MessageLB->text(), QStringLiteral("Verificação concluída: verificação completa."));
+    EXPECT_TRUE(tela.RebuildBtn->isEnabled());
 
     clica(tela, "RebuildBtn");
     EXPECT_EQ(tela.MessageLB->text(), QStringLiteral("Tabela reparada com sucesso!"));
+    EXPECT_FALSE(tela.RebuildBtn->isEnabled());
     EXPECT_EQ(tela.PBRebuild->value(), 100);
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     // the copy of the whole database made before the rebuild

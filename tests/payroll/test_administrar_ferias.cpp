@@ -136,6 +136,44 @@ TEST_P(AdministrarFerias, LinhasPintadasPeloProcessamentoEDetalhe)
     tela->close();
 }
 
+// A double click on a row, or Enter on it, shows that vacation on
+// "Detalhe"; the screen stays open (it used to close as a pick list does).
+TEST_P(AdministrarFerias, DuploCliqueEEnterMostramODetalheSemFechar)
+{
+    auto tela = abre();
+    TEditBuffer *ds = tela->DataSet();
+    ASSERT_EQ(ds->RecordCount(), 3);
+    TqzDBGrid *grade = tela->Lista->DBGrid;
+    ASSERT_TRUE(ds->Locate("Matricula", 2));
+    const int linha = ds->RecNo();
+    ds->SetRecNo(linha == 0 ? 1 : 0);
+    const QRect r = grade->visualRect(grade->model()->index(linha, grade->Columns().FindField("Matricula")->Index()));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tela->isVisible());
+    EXPECT_EQ(tela->Paginas->currentWidget(), tela->tabDetail);
+    EXPECT_EQ(ds->AsInteger("Matricula"), 2);
+    // employee 2's vacation: 1.333,33 + 444,44 + the double 1.333,33 + 444,44
+    // - 150,00 of INSS gives the net 3.405,54
+    ASSERT_EQ(tela->listContracheque->topLevelItemCount(), 8);
+    EXPECT_EQ(tela->listContracheque->topLevelItem(7)->text(1).trimmed(), "3.405,54");
+
+    // back on "Lista", the first row chosen with the keys and Enter
+    tela->Paginas->setCurrentWidget(tela->tabList);
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Home, Qt::ControlModifier);
+    ds->SetRecNo(0);
+    const int matricula = ds->AsInteger("Matricula");
+    QTest::keyClick(grade, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tela->isVisible());
+    EXPECT_EQ(tela->Paginas->currentWidget(), tela->tabDetail);
+    EXPECT_EQ(ds->AsInteger("Matricula"), matricula);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    tela->close();
+}
+
 TEST_P(AdministrarFerias, ApuracaoFechaEReabre)
 {
     auto tela = abre();

@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QThread>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -384,6 +386,73 @@ TEST_P(TelaDecimo, AnoInterrompidoEDitoAteProcessarTodos)
     }
     abre();
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    DefineHojeTeste(QDate());
+}
+
+// A collective run on a slow database (every statement 20 ms slower): its
+// progress window comes up while the batch works, and its "Cancelar" (or Esc)
+// stops the run after the employee being processed. The employees stored
+// stay, the log names them and says how many were done, and the year is told
+// as not finished when the screen opens again.
+TEST_P(TelaDecimo, CancelarOuEscParaAExecucaoEGuardaOFeito)
+{
+    DefineHojeTeste(QDate(2024, 12, 10));
+    for (int m = 2; m <= 40; ++m) {
+        kvtest::Empregado(dm(), m, 1, QDate(2020, 3, 2), 1500);
+        kvtest::HistoricoSalario(dm(), m, QDate(2020, 3, 2), 1500);
+    }
+    dm().ComandoExec("update Empregad set Dt_FGTS = ?", {QDate(2020, 3, 2)});
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "Cancelar");
+        dm().ComandoExec("delete from Pg_13Sal");
+        auto tela = std::make_unique<TfProcessarDecimo>();
+        tela->show();
+        tela->edMatricula->setText(QStringLiteral("1"));
+        tela->edMatriculaExit();
+        if (tela->cbEmpregadoCorrente->isChecked())
+            QTest::mouseClick(tela->cbEmpregadoCorrente, Qt::LeftButton, {},
+                              QPoint(6, tela->cbEmpregadoCorrente->height() / 2));
+        ASSERT_FALSE(tela->cbEmpregadoCorrente->isChecked());
+        bool clicado = false;
+        dm().DefineAntesDoComando([&](const QString &) {
+            QThread::msleep(20);
+            auto *progresso = tela->findChild<QProgressDialog *>("dlgProgresso");
+            if (clicado || !progresso || !progresso->isVisible() || !dm().TransacaoAberta())
+                return;
+            auto *cancelar = progresso->findChild<QPushButton *>();
+            ASSERT_NE(cancelar, nullptr);
+            ASSERT_EQ(cancelar->text(), "Cancelar");
+            if (esc)
+                QTest::keyClick(progresso, Qt::Key_Escape);
+            else
+                QTest::mouseClick(cancelar, Qt::LeftButton);
+            clicado = true;
+        });
+        mensagens.clear();
+        QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
+        dm().DefineAntesDoComando({});
+        ASSERT_TRUE(clicado) << "a janela de andamento não apareceu durante o lote";
+        const int gravados = dm().ComandoSelect("select count(*) from Pg_13Sal where Ano = 2024").toInt();
+        EXPECT_GE(gravados, 1);
+        EXPECT_LT(gravados, 40);
+        const QStringList linhas = tela->memProcessamento->toPlainText().split('\n');
+        int empregados = 0;
+        for (const QString &l : linhas)
+            if (l.startsWith("Matricula n. "))
+                ++empregados;
+        EXPECT_EQ(empregados, gravados);
+        EXPECT_TRUE(linhas.contains("Processamento cancelado!")) << linhas.join('|').toStdString();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("Processados: %1").arg(gravados)))
+            << linhas.join('|').toStdString();
+        EXPECT_TRUE(tela->btnProcessar->isEnabled());
+        tela.reset();
+        // the year half done is told when the screen opens again
+        mensagens.clear();
+        tela = std::make_unique<TfProcessarDecimo>();
+        tela->show();
+        ASSERT_EQ(mensagens.size(), 1) << mensagens.join('|').toStdString();
+        EXPECT_TRUE(mensagens[0].contains("foi cancelado")) << mensagens[0].toStdString();
+    }
     DefineHojeTeste(QDate());
 }
 

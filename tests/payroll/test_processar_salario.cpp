@@ -780,41 +780,52 @@ TEST_F(TelaProcessarSalario, CancelarDuranteUmLoteParaAExecucao)
         Insere(dm(), "Empregad", {{"Matricula", m}, {"Codigo", 1}, {"Nome", QStringLiteral("Empregada %1").arg(m)},
                                   {"Dt_Admissao", QDate(2023, 1, 2)}, {"Dt_FGTS", QDate(2023, 1, 2)},
                                   {"Salario", 1500.0}});
-    auto t = abre();
-    escolhe(*t, 1);
-    t->chkEmpregadoCorrente->setChecked(false);
-    bool clicado = false;
-    dm().DefineAntesDoComando([&](const QString &) {
-        QThread::msleep(20);
-        auto *progresso = t->findChild<QProgressDialog *>("dlgProgresso");
-        if (clicado || !progresso || !progresso->isVisible() || !dm().TransacaoAberta())
-            return;
-        auto *cancelar = progresso->findChild<QPushButton *>();
-        ASSERT_NE(cancelar, nullptr);
-        ASSERT_EQ(cancelar->text(), "Cancelar");
-        QTest::mouseClick(cancelar, Qt::LeftButton);
-        clicado = true;
-    });
-    t->Processar();
-    dm().DefineAntesDoComando({});
-    ASSERT_TRUE(clicado) << "a janela de andamento não apareceu durante o lote";
+    std::unique_ptr<TfProcessarSalario> t;
+    int gravados = 0;
+    // "Cancelar" clicked, or Esc on the progress window
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "Cancelar");
+        dm().ComandoExec("delete from Pagm_Sal where Ano = 2024 and Mes = 3");
+        t.reset();
+        t = abre();
+        escolhe(*t, 1);
+        t->chkEmpregadoCorrente->setChecked(false);
+        bool clicado = false;
+        dm().DefineAntesDoComando([&](const QString &) {
+            QThread::msleep(20);
+            auto *progresso = t->findChild<QProgressDialog *>("dlgProgresso");
+            if (clicado || !progresso || !progresso->isVisible() || !dm().TransacaoAberta())
+                return;
+            auto *cancelar = progresso->findChild<QPushButton *>();
+            ASSERT_NE(cancelar, nullptr);
+            ASSERT_EQ(cancelar->text(), "Cancelar");
+            if (esc)
+                QTest::keyClick(progresso, Qt::Key_Escape);
+            else
+                QTest::mouseClick(cancelar, Qt::LeftButton);
+            clicado = true;
+        });
+        t->Processar();
+        dm().DefineAntesDoComando({});
+        ASSERT_TRUE(clicado) << "a janela de andamento não apareceu durante o lote";
 
-    const QStringList linhas = t->memProcessamento->toPlainText().split('\n');
-    QStringList empregados;
-    for (const QString &l : linhas)
-        if (l.startsWith("Matricula n. "))
-            empregados << l;
-    const int gravados = dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3").toInt();
-    EXPECT_GE(gravados, 1);
-    EXPECT_LT(gravados, 60);
-    EXPECT_EQ(empregados.size(), gravados);
-    for (int m = 1; m <= empregados.size(); ++m)
-        EXPECT_EQ(empregados[m - 1], QStringLiteral("Matricula n. %1").arg(m));
-    ASSERT_GE(linhas.size(), 3);
-    EXPECT_EQ(linhas[linhas.size() - 3], "Processamento cancelado!");
-    EXPECT_EQ(linhas[linhas.size() - 2], QStringLiteral("Processados: %1").arg(gravados));
-    EXPECT_EQ(linhas.last(), "O processamento dos salários de 03/2024 não chegou ao fim: processe novamente os "
-                             "salários de 03/2024 para completá-lo.");
+        const QStringList linhas = t->memProcessamento->toPlainText().split('\n');
+        QStringList empregados;
+        for (const QString &l : linhas)
+            if (l.startsWith("Matricula n. "))
+                empregados << l;
+        gravados = dm().ComandoSelect("select count(*) from Pagm_Sal where Ano = 2024 and Mes = 3").toInt();
+        EXPECT_GE(gravados, 1);
+        EXPECT_LT(gravados, 60);
+        EXPECT_EQ(empregados.size(), gravados);
+        for (int m = 1; m <= empregados.size(); ++m)
+            EXPECT_EQ(empregados[m - 1], QStringLiteral("Matricula n. %1").arg(m));
+        ASSERT_GE(linhas.size(), 3);
+        EXPECT_EQ(linhas[linhas.size() - 3], "Processamento cancelado!");
+        EXPECT_EQ(linhas[linhas.size() - 2], QStringLiteral("Processados: %1").arg(gravados));
+        EXPECT_EQ(linhas.last(), "O processamento dos salários de 03/2024 não chegou ao fim: processe novamente os "
+                                 "salários de 03/2024 para completá-lo.");
+    }
 
     // the month half done is told when the screen opens on it again, until
     // a run of the month reaches its end

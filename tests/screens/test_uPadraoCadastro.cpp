@@ -185,13 +185,25 @@ TEST_P(TelaCadastro, CondicoesPorTipoDeColunaComValoresLigados)
         }
         EXPECT_EQ(lista->RecordCount(), c.linhas);
     }
-    // two columns narrow the list; the same search twice adds its condition once
+    // each search runs over the whole list, not inside the rows of the one
+    // before: "> 2" in "Valor" finds Bruno (2,75), then "a" in "Nome" finds
+    // Ana (inside Bruno's row it found nothing); the same search twice is
+    // one condition
     tela.Lista->btnRefreshClick();
-    pesquisaNaColuna(tela, "Valor", ">1");
-    pesquisaNaColuna(tela, "Valor", ">1");
-    pesquisaNaColuna(tela, "Nome", "n");
-    EXPECT_EQ(tela.WhereText().toLower(), " where valor > ? and upper(nome) like ? escape '\\'");
-    EXPECT_EQ(lista->RecordCount(), 2);
+    pesquisaNaColuna(tela, "Valor", ">2");
+    pesquisaNaColuna(tela, "Valor", ">2");
+    EXPECT_EQ(tela.WhereText().toLower(), " where valor > ?");
+    EXPECT_EQ(lista->RecordCount(), 1);
+    pesquisaNaColuna(tela, "Nome", "a");
+    EXPECT_EQ(tela.WhereText().toLower(), " where upper(nome) like ? escape '\\'");
+    ASSERT_EQ(lista->RecordCount(), 1);
+    EXPECT_EQ(lista->AsString("Nome"), "Ana");
+    // after one that found nothing too
+    pesquisaNaColuna(tela, "Nome", "zzz");
+    EXPECT_EQ(lista->RecordCount(), 0);
+    pesquisaNaColuna(tela, "Nome", "bru");
+    EXPECT_EQ(lista->RecordCount(), 1);
+    EXPECT_EQ(tela.Lista->StartWhereText, "");
     // a text that is not a date is refused with a message and changes nothing
     mensagens.clear();
     tela.Lista->btnRefreshClick();

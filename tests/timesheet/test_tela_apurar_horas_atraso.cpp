@@ -215,4 +215,27 @@ TEST_F(TelaApurarHorasAtraso, AdministrarBancoHorasListaSoParaConsultar)
     fdmKelvaran = anterior;
 }
 
+// "Compensar Dias" on an empty list says why nothing opens, each time
+TEST_F(TelaApurarHorasAtraso, CompensarDiasComListaVaziaDizPorque)
+{
+    TfdmKelvaran *anterior = fdmKelvaran;
+    fdmKelvaran = &dm();
+    {
+        TfAdministrarBancoHoras t;
+        t.FormShow();
+        t.show();
+        ASSERT_EQ(t.Lista->DBGrid->model()->rowCount(), 0);
+        auto *compensar = t.findChild<QPushButton *>("brnCompensar");
+        ASSERT_NE(compensar, nullptr);
+        mensagens.clear();
+        QTest::mouseClick(compensar, Qt::LeftButton);
+        QTest::mouseClick(compensar, Qt::LeftButton);
+        ASSERT_EQ(mensagens.size(), 2);
+        EXPECT_EQ(mensagens[0], mensagens[1]);
+        EXPECT_TRUE(mensagens[0].startsWith("Administrar Banco de Horas: a lista não tem horas para compensar."))
+            << mensagens[0].toStdString();
+    }
+    fdmKelvaran = anterior;
+}
+
 } // namespace
