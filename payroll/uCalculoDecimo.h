@@ -220,6 +220,10 @@ struct TRetornoProcessamentoDecimo {
     // For each employee processed, inside the batch's transaction after his
     // rows: what is to be stored with him (the documents he waits for).
     std::function<void(const TCalculoDecimo &calculo)> Gravado;
+    // Inside each batch's transaction, before its commit: the employees of
+    // the batch given to Gravado that it stores (what is stored once per
+    // batch).
+    std::function<void(const QList<int> &matriculas)> GravadosLote;
 };
 
 // The salary reference date of a run: 31 December of the year for the

@@ -905,10 +905,6 @@ void TfProcessarDecimo::ProcessarClick()
             });
     };
     // the documents each employee stored waits for, stored with him
-    retorno.Gravado = [this](const TCalculoDecimo &calculo) {
-        AnotaDocumentos(Banco(), *prvExecucao, calculo.Entrada.Matricula.trimmed().toInt(),
-                        TextoPedidos(PedidosDocumentos(calculo)));
-    };
     TqxAndamento andamento(memProcessamento);
     retorno.Progresso = [this, &andamento](int feitos, int total) {
         if (!andamento.Vez())
@@ -967,6 +963,11 @@ void TfProcessarDecimo::ProcessarClick()
     TMarcaExecucao marca(execucao, individual, QDate(),
                          individual == 0 ? QString()
                                          : DescricaoDeEmpregado(Banco(), execucao.Descricao(), individual));
+    // the documents each employee stored waits for, stored with his batch
+    retorno.Gravado = [this, &marca](const TCalculoDecimo &calculo) {
+        marca.Anota(calculo.Entrada.Matricula.trimmed().toInt(), TextoPedidos(PedidosDocumentos(calculo)));
+    };
+    retorno.GravadosLote = [&marca](const QList<int> &matriculas) { marca.GravaLote(matriculas); };
     try {
         marca.Inicia();
         prvContador = ProcessaDecimo(Banco(), p, retorno);
