@@ -33,11 +33,17 @@ void CriaTabela(TfdmKelvaran &dm, const QString &tabela, const QString &colunas)
     }
 }
 
-// Whether the marks' table has the number of employees a run is to store
-// (a table an earlier version made has not).
+// Whether the marks' table has a column (a table an earlier version made
+// has neither the number of employees a run is to store nor the number it
+// stored).
+bool temColuna(TfdmKelvaran &dm, const QString &coluna)
+{
+    return dm.ColunasTabela(TABELA).contains(coluna, Qt::CaseInsensitive);
+}
+
 bool temEmpregados(TfdmKelvaran &dm)
 {
-    return dm.ColunasTabela(TABELA).contains(QStringLiteral("EMPREGADOS"), Qt::CaseInsensitive);
+    return temColuna(dm, QStringLiteral("EMPREGADOS"));
 }
 
 void CriaTabelas(TfdmKelvaran &dm)
@@ -45,14 +51,18 @@ void CriaTabelas(TfdmKelvaran &dm)
     CriaTabela(dm, TABELA,
                QStringLiteral("TIPO INTEGER NOT NULL, ANO INTEGER NOT NULL, MES INTEGER NOT NULL, "
                               "DIA INTEGER NOT NULL, MATRICULA INTEGER NOT NULL, SITUACAO INTEGER NOT NULL, "
-                              "INICIO VARCHAR(19), DESCRICAO VARCHAR(250), EMPREGADOS INTEGER, "
+                              "INICIO VARCHAR(19), DESCRICAO VARCHAR(250), EMPREGADOS INTEGER, GRAVADOS INTEGER, "
                               "PRIMARY KEY (TIPO, ANO, MES, DIA, MATRICULA)"));
-    if (!temEmpregados(dm)) {
+    const QStringList colunas = dm.ColunasTabela(TABELA);
+    for (const QString coluna : {QStringLiteral("EMPREGADOS"), QStringLiteral("GRAVADOS")}) {
+        if (colunas.contains(coluna, Qt::CaseInsensitive))
+            continue;
         try {
-            dm.Executa(QStringLiteral("ALTER TABLE ") + TABELA + QStringLiteral(" ADD EMPREGADOS INTEGER"));
+            dm.Executa(QStringLiteral("ALTER TABLE ") + TABELA + QStringLiteral(" ADD ") + coluna +
+                       QStringLiteral(" INTEGER"));
         } catch (const EKelvaran &) {
             // (another workstation added it at the same moment)
-            if (!temEmpregados(dm))
+            if (!temColuna(dm, coluna))
                 throw;
         }
     }
@@ -100,8 +110,8 @@ void TMarcaExecucao::Poe()
                           QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and DIA = ? and MATRICULA = ?"),
                       {int(prvTipo), prvAno, prvMes, prvDia, prvMatricula});
     prvDm.ComandoExec(QStringLiteral("insert into ") + TABELA +
-                          QStringLiteral(" (TIPO, ANO, MES, DIA, MATRICULA, SITUACAO, INICIO, DESCRICAO, EMPREGADOS) "
-                                         "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          QStringLiteral(" (TIPO, ANO, MES, DIA, MATRICULA, SITUACAO, INICIO, DESCRICAO, EMPREGADOS, "
+                                         "GRAVADOS) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
                       {int(prvTipo), prvAno, prvMes, prvDia, prvMatricula, int(TFimExecucao::Interrompida),
                        QDateTime::currentDateTime().toString(FORMATO_INICIO), prvDescricao.left(250),
                        prvEmpregados > 0 ? QVariant(prvEmpregados) : QVariant()});
@@ -208,10 +218,13 @@ QList<TExecucaoInterrompida> ExecucoesInterrompidas(TfdmKelvaran &dm, int tipo, 
         }
     QList<TExecucaoInterrompida> marcas;
     {
-        const bool empregados = temEmpregados(dm);
+        const QStringList colunas = dm.ColunasTabela(TABELA);
+        const bool empregados = colunas.contains(QStringLiteral("EMPREGADOS"), Qt::CaseInsensitive);
+        const bool gravados = colunas.contains(QStringLiteral("GRAVADOS"), Qt::CaseInsensitive);
         TConsultaBanco q = dm.Executa(QStringLiteral("select TIPO, ANO, MES, DIA, MATRICULA, SITUACAO, INICIO, "
                                                      "DESCRICAO, ") +
                                           (empregados ? QStringLiteral("EMPREGADOS") : QStringLiteral("0")) +
+                                          (gravados ? QStringLiteral(", GRAVADOS") : QStringLiteral(", null")) +
                                           QStringLiteral(" from ") + TABELA + onde +
                                           QStringLiteral(" order by INICIO, TIPO, ANO, MES"),
                                       valores);
@@ -233,6 +246,9 @@ QList<TExecucaoInterrompida> ExecucoesInterrompidas(TfdmKelvaran &dm, int tipo, 
             e.Inicio = QDateTime::fromString(q.value(6).toString(), FORMATO_INICIO);
             e.Descricao = q.value(7).toString();
             e.Empregados = q.isNull(8) ? 0 : q.value(8).toInt();
+            // (-1: a mark an earlier version put down, which counts its
+            // employees by their rows)
+            e.Gravados = q.isNull(9) ? -1 : q.value(9).toInt();
             marcas << e;
         }
     }
@@ -258,8 +274,12 @@ QList<TExecucaoInterrompida> ExecucoesInterrompidas(TfdmKelvaran &dm, int tipo, 
                                 {int(e.Tipo), e.Ano, e.Mes, e.Dia, e.Matricula}) > 0)
             r << e;
     }
-    // what the runs of employees stored, by their employees' rows
-    for (TExecucaoInterrompida &e : r)
+    // what the runs of employees stored: the number their batches counted,
+    // or, for a mark an earlier version put down, their employees' rows
+    for (TExecucaoInterrompida &e : r) {
+        if (e.Gravados >= 0)
+            continue;
+        e.Gravados = 0;
         if (e.Empregados > 0 && e.Dia == 0 && dm.TabelaExiste(DOCUMENTOS))
             e.Gravados = int(dm.ComandoSelectDbl(QStringLiteral("select count(*) from ") + DOCUMENTOS +
                                                      QStringLiteral(" where TIPO = ? and ANO = ? and MES = ?") +
@@ -267,6 +287,7 @@ QList<TExecucaoInterrompida> ExecucoesInterrompidas(TfdmKelvaran &dm, int tipo, 
                                                                        : QString()),
                                                  e.Matricula != 0 ? QVariantList{int(e.Tipo), e.Ano, e.Mes, e.Matricula}
                                                                   : QVariantList{int(e.Tipo), e.Ano, e.Mes}));
+    }
     return r;
 }
 
@@ -358,16 +379,74 @@ QString AvisoExecucoesInterrompidas(TfdmKelvaran &dm, int tipo, int ano, int mes
     return r.join(QStringLiteral("\n\n"));
 }
 
+namespace {
+
+// The rows of the employees of a run that wait for documents (`pedidos`:
+// each one's request), in the place of any left before; those that wait for
+// none have no row.
+void gravaPedidos(TfdmKelvaran &dm, int tipo, int ano, int mes, const QMap<int, QString> &pedidos)
+{
+    const QVariantList chave = {tipo, ano, mes};
+    const QList<int> matriculas = pedidos.keys();
+    // (a server takes a list of some hundred values at most)
+    for (qsizetype i = 0; i < matriculas.size(); i += 200) {
+        const QList<int> parte = matriculas.mid(i, 200);
+        QVariantList valores = chave;
+        for (const int m : parte)
+            valores << m;
+        dm.ComandoExec(QStringLiteral("delete from ") + DOCUMENTOS +
+                           QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and MATRICULA in (") +
+                           QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                           QLatin1Char(')'),
+                       valores);
+    }
+    for (auto it = pedidos.cbegin(); it != pedidos.cend(); ++it)
+        if (!it.value().isEmpty())
+            dm.ComandoExec(QStringLiteral("insert into ") + DOCUMENTOS +
+                               QStringLiteral(" (TIPO, ANO, MES, MATRICULA, PEDIDO) values (?, ?, ?, ?, ?)"),
+                           chave + QVariantList{it.key(), it.value()});
+}
+
+} // namespace
+
+void TMarcaExecucao::Anota(int matricula, const QString &pedido)
+{
+    prvAnotados.insert(matricula, pedido);
+}
+
+void TMarcaExecucao::GravaLote(const QList<int> &matriculas)
+{
+    QMap<int, QString> pedidos;
+    int gravados = 0;
+    for (const int m : matriculas) {
+        const auto it = prvAnotados.constFind(m);
+        if (it == prvAnotados.cend())
+            continue;
+        ++gravados;
+        if (!it->isEmpty())
+            pedidos.insert(m, *it);
+    }
+    // (the run's mark took away the rows its month had: those without
+    // documents have none to replace)
+    if (!pedidos.isEmpty())
+        gravaPedidos(prvDm, int(prvTipo), prvAno, prvMes, pedidos);
+    if (gravados > 0 && prvIniciada)
+        prvDm.ComandoExec(QStringLiteral("update ") + TABELA +
+                              QStringLiteral(" set GRAVADOS = coalesce(GRAVADOS, 0) + ? where TIPO = ? and ANO = ? "
+                                             "and MES = ? and DIA = ? and MATRICULA = ?"),
+                          {gravados, int(prvTipo), prvAno, prvMes, prvDia, prvMatricula});
+    // (an employee undone in the batch is taken again by the next)
+    prvAnotados.clear();
+}
+
 void AnotaDocumentos(TfdmKelvaran &dm, const TExecucaoMes &execucao, int matricula, const QString &pedido)
 {
-    const QVariantList chave = {int(execucao.Tipo()), execucao.Ano(), execucao.Mes(), matricula};
-    dm.ComandoExec(QStringLiteral("delete from ") + DOCUMENTOS +
-                       QStringLiteral(" where TIPO = ? and ANO = ? and MES = ? and MATRICULA = ?"),
-                   chave);
-    // (stored, and what he waits for: nothing is no document)
-    dm.ComandoExec(QStringLiteral("insert into ") + DOCUMENTOS +
-                       QStringLiteral(" (TIPO, ANO, MES, MATRICULA, PEDIDO) values (?, ?, ?, ?, ?)"),
-                   chave + QVariantList{pedido.isEmpty() ? QVariant() : QVariant(pedido)});
+    gravaPedidos(dm, int(execucao.Tipo()), execucao.Ano(), execucao.Mes(), {{matricula, pedido}});
+    // (stored: counted by the run of the month, or of him alone)
+    dm.ComandoExec(QStringLiteral("update ") + TABELA +
+                       QStringLiteral(" set GRAVADOS = coalesce(GRAVADOS, 0) + 1 where TIPO = ? and ANO = ? and "
+                                      "MES = ? and DIA = 0 and MATRICULA in (0, ?)"),
+                   {int(execucao.Tipo()), execucao.Ano(), execucao.Mes(), matricula});
 }
 
 namespace {

@@ -18,11 +18,12 @@
 // stores him has committed, so a run cut short leaves employees stored
 // without their documents (the program killed before it wrote them, or
 // ended by a logout, which makes none after the write under way). So each
-// employee a run stores puts down, in the batch's own transaction, that he
-// is stored and the documents he waits for (AnotaDocumentos); the documents
+// batch a run stores counts, in its own transaction, the employees it stored
+// on the run's mark, and puts down the documents each of them waits for
+// (TMarcaExecucao::GravaLote; one employee alone: AnotaDocumentos); the documents
 // stop waiting once written (DocumentosFeitos), the employee's row stays
 // until the run reaches its end: the start counts the employees a run cut
-// short stored against those it was to store (the mark keeps their number),
+// short stored against those it was to store (the mark keeps both numbers),
 // and names the documents left and offers to make them. They are rows of
 // KV_DOCUMENTO_PENDENTE, made with the marks' table. A run cut short that
 // left nothing missing (every employee stored, every document made) is told
@@ -32,6 +33,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -84,6 +86,15 @@ public:
     // What the log of a run stopped before its end says of it.
     QString LinhaIncompleta() const;
     const QString &Descricao() const { return prvDescricao; }
+    // A run that stores its employees in batches: inside a batch, employee
+    // `matricula` is stored and waits for the documents `pedido` (empty:
+    // none); nothing is written yet.
+    void Anota(int matricula, const QString &pedido);
+    // Inside the batch's transaction, before its commit, with the employees
+    // the batch stores: the rows of those that wait for documents, and the
+    // number stored on the mark (one statement for a batch that waits for
+    // none). Raises EBancoDados (the batch is undone).
+    void GravaLote(const QList<int> &matriculas);
 
 private:
     TfdmKelvaran &prvDm;
@@ -92,6 +103,7 @@ private:
     QString prvDescricao;
     int prvEmpregados = 0;
     bool prvIniciada = false;
+    QMap<int, QString> prvAnotados;
     // the mark's row, written in the transaction open
     void Poe();
 };
@@ -147,9 +159,9 @@ struct TDocumentosPendentes
 };
 
 // Inside the transaction that stores the employee `matricula` for the run
-// `execucao`: that he is stored, and the documents he now waits for
-// (`pedido`, empty: none), in the place of any an earlier run of the same
-// month left. Raises EBancoDados (the transaction, and the employee with it,
+// `execucao`: that he is stored (counted on the mark of the month's run, or
+// of his alone), and the documents he now waits for (`pedido`, empty: none),
+// in the place of any an earlier run of the same month left. Raises EBancoDados (the transaction, and the employee with it,
 // is undone).
 void AnotaDocumentos(TfdmKelvaran &dm, const TExecucaoMes &execucao, int matricula, const QString &pedido);
 // The documents of those employees of the run were written: they wait no

@@ -80,6 +80,9 @@ struct TLimitesLote {
 //   ("Cancelar") ends the batch there: the items before are committed and
 //   reported, and the run stops. A program asked to end (a logout,
 //   kvEncerramento.h) stops the run the same way.
+// - noLote(resultados): inside the batch's transaction, after its last item
+//   and before its commit, with the items that stay (those a savepoint undid
+//   left out), so what a run stores once per batch goes with them.
 // An item that meets a key or a row another workstation holds is undone and
 // runs again alone, in a transaction of its own that retries. Any other
 // failure ends the run: the batch's items before it are committed and
@@ -91,7 +94,8 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                           const std::function<bool(const std::vector<T> &resultados)> &aoGravar,
                           const std::function<void(qsizetype primeiro, qsizetype fim)> &preparaLote = {},
                           TLimitesLote limites = TLimitesLote(),
-                          const std::function<bool()> &andamento = {})
+                          const std::function<bool()> &andamento = {},
+                          const std::function<void(const std::vector<T> &resultados)> &noLote = {})
 {
     if (dm.TransacaoAberta())
         throw EKelvaran(QStringLiteral("O processamento em lotes não pode começar dentro de uma transação já "
@@ -195,6 +199,8 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                 // redoes the batch item by item; the run's last items give
                 // back the numbers taken ahead and left
                 try {
+                    if (noLote && !feitos.empty())
+                        noLote(feitos);
                     if (i == total)
                         dm.DevolveNumeros();
                     if (!pontos)
@@ -231,6 +237,8 @@ qsizetype ProcessaEmLotes(TfdmKelvaran &dm, qsizetype total,
                     if (preparaLote)
                         preparaLote(indice, indice + 1);
                     so.push_back(processa(indice));
+                    if (noLote)
+                        noLote(so);
                     if (indice + 1 == total)
                         dm.DevolveNumeros();
                 },

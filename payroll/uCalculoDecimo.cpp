@@ -821,6 +821,15 @@ int ProcessaDecimo(TfdmKelvaran &dm, const TParametrosProcessamentoDecimo &param
                 if (retorno.EmLote)
                     retorno.EmLote();
                 return continua();
+            },
+            [&](const std::vector<TFeito> &feitos) {
+                if (!retorno.GravadosLote)
+                    return;
+                QList<int> matriculas;
+                for (const TFeito &f : feitos)
+                    if (f.processado)
+                        matriculas << f.calculo.Entrada.Matricula.trimmed().toInt();
+                retorno.GravadosLote(matriculas);
             });
     } catch (const EKelvaran &e) {
         throw falha(e.Mensagem());

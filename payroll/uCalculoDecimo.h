@@ -225,6 +225,10 @@ struct TRetornoProcessamentoDecimo {
     // employee being processed; what was stored stays, and the log says the
     // run was cancelled and how many were processed.
     std::function<bool()> Continua;
+    // Inside each batch's transaction, before its commit: the employees of
+    // the batch given to Gravado that it stores (what is stored once per
+    // batch).
+    std::function<void(const QList<int> &matriculas)> GravadosLote;
 };
 
 // The salary reference date of a run: 31 December of the year for the

@@ -970,7 +970,8 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
                      const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar,
                      const std::function<bool()> &andamento,
                      const std::function<void(const TCalculoSalario &calculo, bool processado)> &gravado,
-                     const std::function<void()> &aoGravarLote)
+                     const std::function<void()> &aoGravarLote,
+                     const std::function<void(const QList<int> &matriculas)> &gravadosLote)
 {
     struct TFeito
     {
@@ -1024,7 +1025,15 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
             }
             contexto.Execucao().IniciaLote(lote);
         },
-        TLimitesLote(), andamento);
+        TLimitesLote(), andamento,
+        [&](const std::vector<TFeito> &feitos) {
+            if (!gravadosLote)
+                return;
+            QList<int> matriculas;
+            for (const TFeito &f : feitos)
+                matriculas << f.calculo.Entrada.Matricula.trimmed().toInt();
+            gravadosLote(matriculas);
+        });
     return processados;
 }
 

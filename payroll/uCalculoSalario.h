@@ -289,7 +289,10 @@ QStringList EmpregadosDaFolha(TfdmKelvaran &dm, const QString &Ano, const QStrin
 // stops the run. `gravado` is called for each employee inside the batch's
 // transaction, after his rows (`processado` false: one the month leaves
 // out, who has none): what is to be stored with him (the documents he waits
-// for, that the run is done with him). `aoGravarLote` is called after each committed
+// for, that the run is done with him). `gravadosLote` is called inside the
+// batch's transaction before its commit with the employees it stores (those
+// given to `gravado`, less any undone): what is stored once per batch.
+// `aoGravarLote` is called after each committed
 // batch, once its employees were given to `aoTerminar`. Returns how many
 // employees were processed.
 int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, const TOpcoesSalario &Opcoes,
@@ -297,4 +300,5 @@ int ProcessaSalarios(TfdmKelvaran &dm, const QString &Ano, const QString &Mes, c
                      const std::function<bool(const TCalculoSalario &calculo, bool processado)> &aoTerminar = {},
                      const std::function<bool()> &andamento = {},
                      const std::function<void(const TCalculoSalario &calculo, bool processado)> &gravado = {},
-                     const std::function<void()> &aoGravarLote = {});
+                     const std::function<void()> &aoGravarLote = {},
+                     const std::function<void(const QList<int> &matriculas)> &gravadosLote = {});

@@ -906,10 +906,6 @@ void TfProcessarDecimo::ProcessarClick()
             });
     };
     // the documents each employee stored waits for, stored with him
-    retorno.Gravado = [this](const TCalculoDecimo &calculo) {
-        AnotaDocumentos(Banco(), *prvExecucao, calculo.Entrada.Matricula.trimmed().toInt(),
-                        TextoPedidos(PedidosDocumentos(calculo)));
-    };
     TqxAndamento andamento(memProcessamento);
     // the run keeps the window painting; only its own progress window takes
     // input once it shows: it is modal, and its "Cancelar" (or Esc) stops
@@ -990,6 +986,11 @@ void TfProcessarDecimo::ProcessarClick()
     TMarcaExecucao marca(execucao, individual, QDate(),
                          individual == 0 ? QString()
                                          : DescricaoDeEmpregado(Banco(), execucao.Descricao(), individual));
+    // the documents each employee stored waits for, stored with his batch
+    retorno.Gravado = [this, &marca](const TCalculoDecimo &calculo) {
+        marca.Anota(calculo.Entrada.Matricula.trimmed().toInt(), TextoPedidos(PedidosDocumentos(calculo)));
+    };
+    retorno.GravadosLote = [&marca](const QList<int> &matriculas) { marca.GravaLote(matriculas); };
     try {
         marca.Inicia();
         prvContador = ProcessaDecimo(Banco(), p, retorno);

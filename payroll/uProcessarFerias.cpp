@@ -821,7 +821,7 @@ QString TfProcessarFerias::RecusaInicioFerias(const QDate &ini) const
     return VerificaVesperaInicioFerias(*fdmKelvaran, ini, edDiaRepousoRemunerado->text(), MunicipioEmpregador());
 }
 
-QString TfProcessarFerias::RecusaGravacao()
+QString TfProcessarFerias::RecusaGravacao(TResultadoFerias *saldo)
 {
     if (!fdmKelvaran || prvMatricula.isEmpty())
         return QString();
@@ -829,6 +829,8 @@ QString TfProcessarFerias::RecusaGravacao()
     TCalculoFerias c(*fdmKelvaran, Entrada());
     c.ApuraSaldoFerias();
     c.CalculaDataFimFerias();
+    if (saldo)
+        *saldo = c.Resultado();
     return RecusaFerias(*fdmKelvaran, c.Entrada(), c.Resultado().DtFimFerias);
 }
 
@@ -958,7 +960,8 @@ void TfProcessarFerias::mnuProcessarClick()
     }
     // one rest for one period: days already stored, or a period not yet
     // complete, are refused before anything is asked or computed
-    if (const QString recusa = RecusaGravacao(); !recusa.isEmpty()) {
+    TResultadoFerias saldo;
+    if (const QString recusa = RecusaGravacao(&saldo); !recusa.isEmpty()) {
         ShowMessage(recusa);
         edDtIniFerias->setFocus();
         return;
@@ -981,14 +984,11 @@ void TfProcessarFerias::mnuProcessarClick()
         }
     }
     // more days than the period's absences leave: paid only when the user says so
-    {
-        TCalculoFerias c(*fdmKelvaran, Entrada());
-        c.ApuraSaldoFerias();
-        if (const QString pergunta = PerguntaDiasAlemDaLei(c.Resultado());
-            !pergunta.isEmpty() && !ConfirmaSimNao(pergunta, QStringLiteral("YES"))) {
-            edDiasFracionados->setFocus();
-            return;
-        }
+    // (the balance the refusal above worked out from the same boxes)
+    if (const QString pergunta = PerguntaDiasAlemDaLei(saldo);
+        !pergunta.isEmpty() && !ConfirmaSimNao(pergunta, QStringLiteral("YES"))) {
+        edDiasFracionados->setFocus();
+        return;
     }
     ObtemMensagem();
     // the salary in force at the start is read now: a preview made earlier

@@ -108,7 +108,9 @@ private:
     QString RecusaInicioFerias(const QDate &ini) const;
     // Why the vacation the boxes give may not be stored ("" when it may):
     // RecusaFerias with its days as the processing takes them.
-    QString RecusaGravacao();
+    // (`saldo`: the period's balance it worked out, for the caller to ask
+    // about with no second computation)
+    QString RecusaGravacao(TResultadoFerias *saldo = nullptr);
     void ApuraSaldoFerias();
     void CalculaDataFimFerias();
     void CalculaFerias();

@@ -1141,19 +1141,21 @@ void TfProcessarSalario::Processar()
             }
             return !cancelado;
         },
-        // the documents each employee stored waits for, stored with him; an
-        // employee the month leaves out is done with too, with none
+        // the documents each employee stored waits for, stored with his
+        // batch; an employee the month leaves out is done with too, with none
         [&](const TCalculoSalario &c, bool processado) {
             const int matricula = c.Entrada.Matricula.trimmed().toInt();
             const QList<TPedidoDocumento> pedidos = processado ? PedidosDocumentos(c) : QList<TPedidoDocumento>();
-            AnotaDocumentos(dm(), execucao, matricula, TextoPedidos(pedidos));
+            marca.Anota(matricula, TextoPedidos(pedidos));
             if (processado)
                 pedidosDe.insert(matricula, pedidos);
         },
         [&] {
             emite(prontos, false);
             prontos.clear();
-        });
+        },
+        // the batch's employees and the documents they wait for, once a batch
+        [&](const QList<int> &lote) { marca.GravaLote(lote); });
     } catch (const std::exception &e) {
         // the documents of the employees stored, with their employers'
         // totals as they stand

@@ -1123,11 +1123,26 @@ TTotaisAntesDaMudanca::TTotaisAntesDaMudanca(TfdmKelvaran &dm, const QSet<int> &
     for (const auto &[ano, mes] : prvMeses) {
         if (!kvregras::DAECobreCompetencia({ano, mes}))
             continue;
+        // only the employers with a mirror of the month (a salary of it
+        // processed prints one) hold a total a change can make old: one
+        // query first, and none of the totals when no mirror was printed
+        QSet<int> comEspelho;
+        {
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select distinct e.Codigo from Pagm_Sal p, Empregad e "
+                                                         "  where p.Ano = ? and p.Mes = ? "
+                                                         "    and e.Matricula = p.Matricula "),
+                                          {ano, mes});
+            while (q.next())
+                if (const int c = q.value(0).toInt(); prvCodigos.contains(c))
+                    comEspelho.insert(c);
+        }
+        if (comEspelho.isEmpty())
+            continue;
         // a total that cannot be computed tells nothing (the documents and
         // the run name its damaged value)
         QMap<int, TTotalEmpregadorESocial> t;
         try {
-            t = TotaisEmpregadoresESocial(dm, prvCodigos, ano, mes);
+            t = TotaisEmpregadoresESocial(dm, comEspelho, ano, mes);
         } catch (const EKelvaran &) {
             continue;
         }

@@ -255,6 +255,50 @@ TEST_P(ExecucaoPendente, ContaOQueFaltaEDeixaDeSerDitaQuandoNadaFalta)
     EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from KV_DOCUMENTO_PENDENTE"), 0.0);
 }
 
+// A collective run's batches: one that stores employees who wait for no
+// document writes no row of documents and counts them on the run's mark in
+// one statement (each employee of a run without documents cost a row, and
+// two statements, in the batch); an employee the batch undid (left out of
+// its list) is not counted; one who waits for his payslip has his row. Cut
+// short after two batches of a run of 5, 4 are told stored (2 + 2).
+TEST_P(ExecucaoPendente, LoteSemDocumentosSoContaOsEmpregados)
+{
+    dm().EstruturaBaseDados();
+    TfdmKelvaran outra;
+    banco->Conecta(outra);
+    QStringList comandos;
+    {
+        TExecucaoMes execucao(outra, TExecucaoMes::Salarios, 2025, 4);
+        ASSERT_TRUE(execucao.Obtem());
+        TMarcaExecucao marca(execucao, 0, QDate(), QString(), 5);
+        marca.Inicia();
+        outra.DefineAntesDoComando([&](const QString &sql) {
+            if (sql.contains("_PENDENTE"))
+                comandos << sql.simplified();
+        });
+        // employee 3 was undone in the first batch (a savepoint): taken by
+        // the next, with his payslip
+        marca.Anota(1, QString());
+        marca.Anota(2, QString());
+        marca.Anota(3, QStringLiteral("pedido"));
+        outra.EmTransacao([&] { marca.GravaLote({1, 2}); });
+        ASSERT_EQ(comandos.size(), 1) << comandos.join('|').toStdString();
+        EXPECT_TRUE(comandos[0].startsWith("update KV_EXECUCAO_PENDENTE set GRAVADOS")) << comandos[0].toStdString();
+        marca.Anota(3, QStringLiteral("pedido"));
+        marca.Anota(4, QString());
+        outra.EmTransacao([&] { marca.GravaLote({3, 4}); });
+        outra.DefineAntesDoComando({});
+    }
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from KV_DOCUMENTO_PENDENTE").toInt(), 1);
+    EXPECT_EQ(dm().ComandoSelect("select MATRICULA from KV_DOCUMENTO_PENDENTE").toInt(), 3);
+    const QList<TExecucaoInterrompida> r = ExecucoesInterrompidas(dm());
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].Gravados, 4);
+    EXPECT_TRUE(AvisoExecucoesInterrompidas(dm()).contains(
+        "Foram gravados 4 de 5 empregados, que estão completos; 1 empregado não foi processado."))
+        << AvisoExecucoesInterrompidas(dm()).toStdString();
+}
+
 KV_INSTANCIA_DOIS_MOTORES(ExecucaoPendente);
 
 } // namespace

@@ -42,6 +42,7 @@
 #include "payroll/uProcessarDecimo.h"
 #include "payroll/uProcessarFerias.h"
 #include "payroll/uProcessarSalario.h"
+#include "reports/kvResumoESocial.h"
 #include "reports/uResumoFolha.h"
 #include "reports/udmRave.h"
 #include "rules/uContracheque.h"
@@ -1774,6 +1775,34 @@ TEST_P(RecolhimentoDoMes, DecimoContadoUmaVezNosResumos)
     const QStringList esocialDezembro = Resumo(8, 2026, 12);
     EXPECT_EQ(esocialDezembro.value(1), QStringLiteral("1.225,00"));
     EXPECT_EQ(esocialDezembro.value(2), QStringLiteral("0,00"));
+}
+
+// The totals before a change are computed only for a month with a DAE
+// mirror of the employer (a salary of the month processed prints one): with
+// none, one query finds that none was printed and no total is read (every
+// change computed the employers' whole summary of each month, with its
+// value checks, to name mirrors that did not exist). November has no
+// salary: 2 statements (the employee's employer, the mirrors of the month);
+// December has employee 3's salary: its total is read.
+TEST_P(RecolhimentoDoMes, TotaisAntesDaMudancaSoDosMesesComEspelho)
+{
+    Empregado(3, QDate(2025, 3, 4), 2450, QDate(2025, 3, 4));
+    Empregado(4, QDate(2025, 3, 4), 1800, QDate(2025, 3, 4));
+    Salario(3, 2026, 12);
+    QStringList comandos;
+    dm().DefineAntesDoComando([&](const QString &sql) { comandos << sql.simplified(); });
+    {
+        const TTotaisAntesDaMudanca antes(dm(), 4, {{2026, 11}});
+    }
+    const QStringList novembro = comandos;
+    comandos.clear();
+    {
+        const TTotaisAntesDaMudanca antes(dm(), 4, {{2026, 12}});
+    }
+    dm().DefineAntesDoComando({});
+    EXPECT_EQ(novembro.size(), 2) << novembro.join('\n').toStdString();
+    EXPECT_GT(comandos.size(), 2) << comandos.join('\n').toStdString();
+    EXPECT_TRUE(comandos.join('\n').contains("from Simples")) << comandos.join('\n').toStdString();
 }
 
 KV_INSTANCIA_DOIS_MOTORES(RecolhimentoDoMes);
