@@ -402,6 +402,14 @@ void TfApurarPadrao::EscolheEmpregado(const QString &matricula)
             jornada.edNome->setText(c.Nome);
             jornada.exec();
             edMatricula->setFocus();
+            // the schedule just registered: the employee is taken, and the
+            // month typed loads as for any other
+            const TChecagemEmpregado d = a.VerificaEmpregado(matricula);
+            if (d.Estado == TChecagemEmpregado::Aceito) {
+                prvMatriculaAceita = a.Matricula;
+                edNoEmpregado->setText(d.Nome);
+                return;
+            }
         } else {
             a.JornadaRegistrada = false;
             edMatricula->clear();

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace kvtest;
 using kvtest::TesteDoisMotores;
@@ -252,6 +253,30 @@ TEST_F(TelaApurarHoraExtra, EmpregadoEMesRecusados)
     auto u = abre<TfApurarHoraExtraNormal>(7, 3, 2013);
     EXPECT_EQ(mensagens, QStringList({"Mês ou Ano inconsistente com a PEC 66/2012"}));
     EXPECT_EQ(u->grdData->model()->rowCount(), 0);
+}
+
+// An employee without a schedule: "Deseja registrar a jornada?" -> "Sim",
+// the schedule registered in its dialog, and the month typed loads on the
+// same screen (it loaded only once the screen was closed and opened again)
+TEST_F(TelaApurarHoraExtra, JornadaRegistradaNaHoraCarregaOMes)
+{
+    EmpregadoApuracao(dm(), 9);
+    bool dialogo = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *jornada = QApplication::activeModalWidget();
+        ASSERT_NE(jornada, nullptr);
+        dialogo = true;
+        // what the user types and saves there
+        JornadaSemanal(dm(), 9);
+        jornada->close();
+    });
+    auto t = abre<TfApurarHoraExtraNormal>(9, 3, 2024);
+    ASSERT_TRUE(dialogo);
+    EXPECT_TRUE(mensagens.contains("Não existe jornada de trabalho registrada para o empregado!\r\n"
+                                   "Deseja registrar a jornada?"))
+        << mensagens.join('|').toStdString();
+    EXPECT_EQ(t->edMatricula->text(), "9");
+    EXPECT_EQ(t->grdData->model()->rowCount(), 31);
 }
 
 TEST_F(TelaApurarHoraExtra, Escala1236)
