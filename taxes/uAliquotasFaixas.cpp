@@ -571,14 +571,8 @@ void TfAliquotasFaixas::mnuGravarClick()
             prvLida->Grava(*tabela);
         } catch (const EBancoDados &e) {
             // the table as stored now, with what was typed on it
-            if (e.Tipo() == EBancoDados::TTipo::Alterado) {
-                // (the month the user looked for stays the one restored after the save)
-                const int mes = mmBase, ano = aaBase;
-                LimpaCampos();
-                mostraTabela(prvLida->Tabela());
-                mmBase = mes;
-                aaBase = ano;
-            }
+            if (e.Tipo() == EBancoDados::TTipo::Alterado)
+                mostraGravada();
             throw;
         }
     } else {
@@ -593,6 +587,17 @@ void TfAliquotasFaixas::mnuGravarClick()
     HabilitaCampos(false);
     mnuRecuperarClick();
     operacao.clear();
+}
+
+// The table as stored now, shown over what was typed after another station
+// changed it; the month the user looked for stays the one restored after.
+void TfAliquotasFaixas::mostraGravada()
+{
+    const int mes = mmBase, ano = aaBase;
+    LimpaCampos();
+    mostraTabela(prvLida->Tabela());
+    mmBase = mes;
+    aaBase = ano;
 }
 
 void TfAliquotasFaixas::btnCancelarClick()
@@ -631,14 +636,8 @@ void TfAliquotasFaixas::mnuExcluirClick()
         try {
             prvLida->Exclui();
         } catch (const EBancoDados &e) {
-            if (e.Tipo() == EBancoDados::TTipo::Alterado) {
-                // the table as stored now, for the user to see what changed
-                const int mes = mmBase, ano = aaBase;
-                LimpaCampos();
-                mostraTabela(prvLida->Tabela());
-                mmBase = mes;
-                aaBase = ano;
-            }
+            if (e.Tipo() == EBancoDados::TTipo::Alterado)
+                mostraGravada();
             throw;
         }
         mnuRecuperarClick();

@@ -99,6 +99,7 @@ private:
     std::unique_ptr<TTabelaFaixasLida> prvLida;
     // Fills the boxes and the reference with a table (none: as they are).
     void mostraTabela(const std::optional<TTabelaFaixas> &t);
+    void mostraGravada();
     int prvAnoMinimo = 1995;
 };
 
