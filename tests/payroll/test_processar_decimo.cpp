@@ -1,6 +1,7 @@
 // The 13th-salary screen, offscreen on both database engines: choosing an
 // employee, the preview lines and information, a processing run with its
 // log and documents, and the options kept in "Kelvaran.ini".
+#include "tests/payroll/cancelaExecucaoTeste.h"
 #include "tests/data/tabelasOficiaisTeste.h"
 #include "tests/rules/regrasFixtures.h"
 
@@ -414,20 +415,7 @@ TEST_P(TelaDecimo, CancelarOuEscParaAExecucaoEGuardaOFeito)
                               QPoint(6, tela->cbEmpregadoCorrente->height() / 2));
         ASSERT_FALSE(tela->cbEmpregadoCorrente->isChecked());
         bool clicado = false;
-        dm().DefineAntesDoComando([&](const QString &) {
-            QThread::msleep(20);
-            auto *progresso = tela->findChild<QProgressDialog *>("dlgProgresso");
-            if (clicado || !progresso || !progresso->isVisible() || !dm().TransacaoAberta())
-                return;
-            auto *cancelar = progresso->findChild<QPushButton *>();
-            ASSERT_NE(cancelar, nullptr);
-            ASSERT_EQ(cancelar->text(), "Cancelar");
-            if (esc)
-                QTest::keyClick(progresso, Qt::Key_Escape);
-            else
-                QTest::mouseClick(cancelar, Qt::LeftButton);
-            clicado = true;
-        });
+        CancelaDuranteUmLote(dm(), tela.get(), esc, clicado);
         mensagens.clear();
         QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
         dm().DefineAntesDoComando({});

@@ -9,6 +9,7 @@
 #include "payroll/uProcessarSalario.h"
 #include "screens/uPesquisaLista.h"
 #include "reports/udmRave.h"
+#include "tests/payroll/cancelaExecucaoTeste.h"
 #include "tests/data/falhasLeitura.h"
 #include "tests/discoPequenoTeste.h"
 #include "tests/reports/relatoriosTeste.h"
@@ -791,20 +792,7 @@ TEST_F(TelaProcessarSalario, CancelarDuranteUmLoteParaAExecucao)
         escolhe(*t, 1);
         t->chkEmpregadoCorrente->setChecked(false);
         bool clicado = false;
-        dm().DefineAntesDoComando([&](const QString &) {
-            QThread::msleep(20);
-            auto *progresso = t->findChild<QProgressDialog *>("dlgProgresso");
-            if (clicado || !progresso || !progresso->isVisible() || !dm().TransacaoAberta())
-                return;
-            auto *cancelar = progresso->findChild<QPushButton *>();
-            ASSERT_NE(cancelar, nullptr);
-            ASSERT_EQ(cancelar->text(), "Cancelar");
-            if (esc)
-                QTest::keyClick(progresso, Qt::Key_Escape);
-            else
-                QTest::mouseClick(cancelar, Qt::LeftButton);
-            clicado = true;
-        });
+        CancelaDuranteUmLote(dm(), t.get(), esc, clicado);
         t->Processar();
         dm().DefineAntesDoComando({});
         ASSERT_TRUE(clicado) << "a janela de andamento não apareceu durante o lote";
