@@ -10,6 +10,7 @@
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
 #include "rules/uRegrasEmpregado.h"
+#include "screens/kvCadastroComum.h"
 
 #include <QGridLayout>
 
@@ -226,11 +227,8 @@ bool TfAuxilioDoenca::btnSaveClick()
     if (edtNome->text().trimmed().isEmpty() && !ConfereEmpregado())
         return false;
     const QDate ini = ds->AsDate(QStringLiteral("Dt_Inicio")), fim = ds->AsDate(QStringLiteral("Dt_Fim"));
-    if (fim < ini) {
-        MensagemFormatada(QStringLiteral("Data fim (\"%s\") menor que data início (\"%s\")!"),
-                          {edtDtFim->text(), edtDtInicio->text()});
+    if (!kvcadastro::PeriodoEmOrdem(ini, fim, edtDtFim, edtDtInicio->text(), edtDtFim->text()))
         return false;
-    }
     anosMeses(ds);
     return GravaRegistro();
 }

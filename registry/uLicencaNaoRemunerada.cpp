@@ -227,6 +227,8 @@ bool TfLicencaNaoRemunerada::btnSaveClick()
         return false;
     if (kvcadastro::Editando(ds) && !PeriodoAquisitivo()) {
         const QDate ini = ds->AsDate(QStringLiteral("Dt_Inicio")), fim = ds->AsDate(QStringLiteral("Dt_Fim"));
+        if (!kvcadastro::PeriodoEmOrdem(ini, fim, edDtFim, edDtInicio->text(), edDtFim->text()))
+            return false;
         ds->SetFieldValue(QStringLiteral("Ano_Ini"), ini.year());
         ds->SetFieldValue(QStringLiteral("Mes_Ini"), ini.month());
         ds->SetFieldValue(QStringLiteral("Ano_Fim"), fim.year());

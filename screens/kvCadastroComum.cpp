@@ -184,6 +184,17 @@ bool CaixasConferidas(TfPadraoCadastro &tela)
     return !tela.DataValidateControl(tela.pnlCadastre);
 }
 
+bool PeriodoEmOrdem(const QDate &inicio, const QDate &fim, QWidget *caixaFim, const QString &textoInicio,
+                    const QString &textoFim)
+{
+    if (!inicio.isValid() || !fim.isValid() || fim >= inicio)
+        return true;
+    MensagemFormatada(QStringLiteral("Data fim (\"%s\") menor que data início (\"%s\")!"), {textoFim, textoInicio});
+    if (caixaFim)
+        caixaFim->setFocus();
+    return false;
+}
+
 QString NomeEmpregado(TfdmKelvaran *dm, const QString &numero)
 {
     bool ok = false;

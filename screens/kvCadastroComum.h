@@ -12,6 +12,7 @@
 #include <functional>
 
 class QCheckBox;
+class QDate;
 class QHBoxLayout;
 class QLabel;
 class QWidget;
@@ -74,6 +75,12 @@ void AtivaCadastro(TfPadraoCadastro &tela, TfdmKelvaran *proprio, TEditBuffer *T
 // Before saving: the focused box hands its text over, then the required
 // boxes are checked. False when a check failed (its message was shown).
 bool CaixasConferidas(TfPadraoCadastro &tela);
+
+// A period's end typed before its start: says "Data fim ("fim") menor que
+// data início ("início")!" and puts the focus back in `caixaFim`. True when
+// the period is in order (an end not given yet is left to the box's own check).
+bool PeriodoEmOrdem(const QDate &inicio, const QDate &fim, QWidget *caixaFim, const QString &textoInicio,
+                    const QString &textoFim);
 
 // The name of the employee whose number is `numero`; empty when the text is
 // not a number, there is no database or no such employee.

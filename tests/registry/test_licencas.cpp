@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_P(Licencas, InclusaoGravaAnoEMesDasDuasDatas)
+TEST_P(Licencas, InclusaoGravaAnoEMesDasDuasDatasEmOrdem)
 {
     struct
     {
@@ -101,6 +101,17 @@ TEST_P(Licencas, InclusaoGravaAnoEMesDasDuasDatas)
         digita(tela->edMatricula, "1", tela->edDtInicio);
         EXPECT_EQ(tela->edNome->text(), "Empregado 1");
         digita(tela->edDtInicio, "20/12/2023", tela->edDtFim);
+        // an end typed before the start is refused as on the sick-leave
+        // register, nothing stored and the end box to correct
+        digita(tela->edDtFim, "19/12/2023", tela->edObservacao);
+        tela->btnSave->click();
+        EXPECT_EQ(mensagens, QStringList{QString::fromUtf8(
+                                 "Data fim (\"19/12/2023\") menor que data início (\"20/12/2023\")!")});
+        EXPECT_EQ(QApplication::focusWidget(), tela->edDtFim);
+        EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select count(*) from Licenca where Tipo = ?",
+                                               {QString::fromLatin1(m.tipo)}),
+                         0);
+        mensagens.clear();
         digita(tela->edDtFim, "10/01/2024", tela->edObservacao);
         digita(tela->edObservacao, "Viagem", tela->edDtFim);
         tela->btnSave->click();
