@@ -401,10 +401,10 @@ void TfZipPadrao::btnIniciarBackupClick()
             prvFilesBytes = quint32(feitos + lidos);
             ProgressBar->setValue(p);
             const bool inteiro = lidos == tamanho;
+            // every file gets its line, the last one too
             if (inteiro) {
                 feitos += tamanho;
-                if (p < 100)
-                    Log(QStringLiteral("Compactando ") + arquivos[i]);
+                Log(QStringLiteral("Compactando ") + arquivos[i]);
             }
             if (inteiro || servida.elapsed() >= 10) {
                 processa();
@@ -574,8 +574,7 @@ void TfZipPadrao::btnIniciarRestoreClick()
                 deixados << e.Nome;
             else
                 restauro.Registra(preparado, destino);
-            if (percentual(prvFilesBytes, prvTotalBytes) < 100)
-                Log(QStringLiteral("Descompactando ") + e.Nome);
+            Log(QStringLiteral("Descompactando ") + e.Nome);
             ProgressBar->setValue(andamento(prvFilesBytes, prvTotalBytes));
             processa();
             servida.restart();

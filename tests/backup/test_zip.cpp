@@ -286,12 +286,8 @@ TEST_F(TelaZip, BackupLongoSobeAosPoucosEAtendeAJanela)
         EXPECT_TRUE(fechamentoRecusado);
         EXPECT_TRUE(sairDesabilitado);
         EXPECT_TRUE(t.btnExit->isEnabled());
-        // a "Compactando" line after each file that leaves the rounded
-        // percentage below 100 (so never after the last)
-        int linhas = 0;
-        for (int i = 1; i <= c.arquivos; ++i)
-            linhas += qRound64(i * 100.0 / c.arquivos) < 100;
-        EXPECT_EQ(t.MemoLog->toPlainText().count(QStringLiteral("Compactando ")), linhas);
+        // a "Compactando" line for each file, the last one too
+        EXPECT_EQ(t.MemoLog->toPlainText().count(QStringLiteral("Compactando ")), c.arquivos);
 
         const QString zip = glbPastaBackup + "longo.zip";
         EXPECT_EQ(QProcess::execute("unzip", {"-tqq", zip}), 0);
