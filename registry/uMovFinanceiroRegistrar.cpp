@@ -106,18 +106,20 @@ TfMovFinanceiroRegistrar::TfMovFinanceiroRegistrar(QWidget *parent, TfdmKelvaran
     memAtencao = new QPlainTextEdit(pnlCadastre);
     memAtencao->setObjectName(QStringLiteral("memAtencao"));
     memAtencao->setReadOnly(true);
-    memAtencao->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memAtencao->setPlainText(QStringList{QStringLiteral("ATENÇÃO QUANTO A MOVIMENTOS A CRÉDITO!"), QString(),
-                                         QStringLiteral("1) Inicie a descrição com a palavra RESCISÃO, se o "),
-                                         QStringLiteral("movimento tiver que aparecer na rescisão de contrato do "),
-                                         QStringLiteral("empregado."), QString(),
-                                         QStringLiteral("2) Inicie a descrição com a palavra SALÁRIO, se o "),
-                                         QStringLiteral("movimento se referir a valores salariais (diferenças de salário, "),
-                                         QStringLiteral("por exemplo). Esse movimento sempre sofrerá incidência de "),
-                                         QStringLiteral("encargos (INSS, IRRF, FGTS)."), QString(),
-                                         QStringLiteral("Exemplo: Salário: diferença jan/2013"), QString(),
-                                         QStringLiteral("Acione F1 (ou CTRL+F1) para obter mais informações.")}
-                                 .join(QLatin1Char('\n')));
+    // paragraphs wrapped at the box's width: nothing of the reminder runs
+    // past the box's right edge
+    memAtencao->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memAtencao->setPlainText(
+        QStringList{QStringLiteral("ATENÇÃO QUANTO A MOVIMENTOS A CRÉDITO!"), QString(),
+                    QStringLiteral("1) Inicie a descrição com a palavra RESCISÃO, se o movimento tiver que aparecer "
+                                   "na rescisão de contrato do empregado."),
+                    QString(),
+                    QStringLiteral("2) Inicie a descrição com a palavra SALÁRIO, se o movimento se referir a valores "
+                                   "salariais (diferenças de salário, por exemplo). Esse movimento sempre sofrerá "
+                                   "incidência de encargos (INSS, IRRF, FGTS)."),
+                    QString(), QStringLiteral("Exemplo: Salário: diferença jan/2013"), QString(),
+                    QStringLiteral("Acione F1 (ou CTRL+F1) para obter mais informações.")}
+            .join(QLatin1Char('\n')));
 
     int r = 0;
     g->addWidget(rotulo(pnlCadastre, QStringLiteral("Data")), r, 0);
