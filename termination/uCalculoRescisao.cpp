@@ -203,11 +203,6 @@ bool CarregaEmpregadoRescisao(TfdmKelvaran &dm, int matricula, bool cargaHoraria
     e.DtAdmissao = d.DtAdmissao = DataDeValor(q.value(3));
     d.DtDemissao = DataDeValor(q.value(4));
     const QDate adm = e.DtAdmissao;
-    e.QtDependentes = adm.isValid() ? RecuperaDependentesIR(dm, e.Matricula, QString::number(adm.year()),
-                                                            QString::number(adm.month()), QStringLiteral("Default"))
-                                    : 0;
-    if (e.QtDependentes == 0)
-        e.QtDependentes = int(NumeroDeValor(q.value(5)));
     e.DtOpcaoFGTS = InicioFGTS(q.value(6), adm);
     e.AliqVTAtu = NumeroDeValor(q.value(7));
     e.CargaHoraria = NumeroDeValor(q.value(8));
@@ -1025,6 +1020,10 @@ void TCalculoRescisao::CalculaRescisao()
     LeConfiguracoes();
     const double minimoIR = ValorMinimoIR();
     // 17
+    // the income-tax dependants of the termination's month, as the salary
+    // run counts them for its month (a child born after the admission
+    // counts, one past the age limit no longer does)
+    const int dependentesIR = RecuperaDependentesIR(prvDm, Entrada.Matricula, ano, mes, QStringLiteral("Default"));
     // the month's pay alone is taxable income: notice, vacation and
     // indemnities are not; absences and lateness come off it, for both forms
     // and the reduction alike
@@ -1033,7 +1032,7 @@ void TCalculoRescisao::CalculaRescisao()
                                  R.VlrFinCredSalario + R.VlrFinCredComIRRF + banco - R.VrFaltas - R.VrAtrasos;
     const TImpostoRendaPagamento irMes =
         CalculaImpostoRendaPagamento(prvDm, tributavelMes, R.VrINSSEmpSalario - R.INSSEmpregadoFerias,
-                                     Entrada.QtDependentes, tributavelMes, ano, mes);
+                                     dependentesIR, tributavelMes, ano, mes);
     R.BaseCalculoIRRFRescisao = irMes.Base;
     R.ImpostoRenda = irMes.Imposto;
     if (!(R.ImpostoRenda > minimoIR))
@@ -1043,7 +1042,7 @@ void TCalculoRescisao::CalculaRescisao()
     if (!Opcoes.NaoTributarAvisoIndenizadoDecimo)
         bruto13 += df.VrDecimoIndenizadoProjecao;
     const TImpostoRendaPagamento ir13 =
-        CalculaImpostoRendaPagamento(prvDm, bruto13, R.RegINSSEmp.Valor, Entrada.QtDependentes, bruto13, ano, mes);
+        CalculaImpostoRendaPagamento(prvDm, bruto13, R.RegINSSEmp.Valor, dependentesIR, bruto13, ano, mes);
     R.BaseCalculoIRRFDecimo = std::max(0.0, ir13.Base);
     R.IR13Sal = ir13.Imposto;
     R.IR13Sal -= df.IRRFPagoDecimo;

@@ -73,7 +73,6 @@ struct TEntradaRescisao
     QDate DtAdmissao;
     QDate DtFimContrato;          // end of the fixed-term contract; the admission day without one
     QDate DtOpcaoFGTS;            // invalid: no FGTS
-    int QtDependentes = 0;
     double AliqVTAtu = 0;         // transport voucher, percent
     double CargaHoraria = 44;
     // the notice record

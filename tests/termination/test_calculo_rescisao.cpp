@@ -481,6 +481,41 @@ TEST_P(CalculoRescisao, ImpostoDeRendaMinimoEReducao2026)
     EXPECT_DOUBLE_EQ(c.R.ImpostoRenda, Arredonda(tabela - 233.01, 2));  // 978.62 - 0.133145 x 5600
 }
 
+// The income-tax dependants are those of the termination's month, as the
+// salary run counts them: a child born after the admission counts, one past
+// the age limit does not (both were counted as of the admission month).
+TEST_P(CalculoRescisao, DependentesIRDoMesDaRescisao)
+{
+    // 2012: 10 % over 1.000,00 less 190,00; 189,59 a dependant
+    FaixaIR(dm(), QDate(2012, 1, 1), 1, 0, 1000, 0, 0, 189.59, 0);
+    FaixaIR(dm(), QDate(2012, 1, 1), 2, 1000.01, 999999, 10, 190, 189.59, 0);
+    struct
+    {
+        const char *caso;
+        QDate nascimento, limite;
+        double base, imposto;
+    } casos[] = {
+        // 20 days of April 2012 at 4.500,00: 3.000,00, no INSS table that year
+        // born after the admission: 3.000,00 - 189,59 = 2.810,41, tax 91,04
+        {"nascido depois da admissão", QDate(2011, 6, 1), QDate(2032, 6, 1), 2810.41, 91.04},
+        // past the limit before the termination: 3.000,00, tax 110,00
+        {"fora do limite", QDate(1990, 3, 1), QDate(2011, 3, 1), 3000, 110},
+    };
+    int matricula = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        empregado(++matricula, QDate(2010, 1, 4), 4500);
+        Insere(dm(), "Dependente",
+               {{"Matricula", matricula}, {"Id_Dependente", 1}, {"Nome", QStringLiteral("Filho")},
+                {"Dt_Nascimento", c.nascimento}, {"Ic_IR", QStringLiteral("S")}, {"Dt_Limite_IR", c.limite},
+                {"Ic_SF", QStringLiteral("N")}});
+        const TCalculoRescisao r = calcula(matricula, "02", QDate(2012, 4, 20));
+        EXPECT_DOUBLE_EQ(r.R.VrSalarioMesRescisao, 3000);
+        EXPECT_NEAR(r.R.BaseCalculoIRRFRescisao, c.base, 1e-6);
+        EXPECT_DOUBLE_EQ(r.R.ImpostoRenda, c.imposto);
+    }
+}
+
 TEST_P(CalculoRescisao, ReducaoIR2026MedidaNoSaldoDeSalario)
 {
     // The official tables. 20 days of February 2026 at 8.400,00 are
