@@ -631,6 +631,9 @@ void TqxDBComboBox::focusOutEvent(QFocusEvent *e)
     if (FDataSource && !FDataField.isEmpty())
         FDataSource->SetFieldValue(FDataField, Text().isEmpty() ? QVariant() : QVariant(Text()));
     SetColor(FColorOnExit);
+    // the text chosen shows from its beginning once the box is left
+    if (QLineEdit *l = lineEdit())
+        l->setCursorPosition(0);
 }
 
 void TqxDBComboBox::keyPressEvent(QKeyEvent *e)

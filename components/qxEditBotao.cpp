@@ -328,9 +328,12 @@ void CompletaPeloNome(QComboBox *c, const QKeyEvent *e)
 
 void TextoCombo(QComboBox *c, const QString &t)
 {
-    if (c->isEditable())
+    if (c->isEditable()) {
         c->setEditText(t);
-    else
+        // a text longer than the box shows its beginning, not its end
+        if (!c->hasFocus())
+            c->lineEdit()->setCursorPosition(0);
+    } else
         c->setCurrentIndex(c->findText(t));
 }
 

@@ -293,6 +293,44 @@ TEST(TqxDBComboBoxTeste, ListaFechadaGuardaSomenteSeusItens)
     }
 }
 
+// A text longer than the box shows its beginning once the box is left, as
+// when the record brings it: an item chosen with the arrow keys showed its
+// last words, its code and start scrolled out ("...té 24 anos").
+TEST(TqxDBComboBoxTeste, TextoLongoMostraOComeco)
+{
+    const QString longo = QStringLiteral("04 - Filho(a) ou enteado(a) universitário(a) ou cursando escola técnica "
+                                         "de 2º grau, até 24 (vinte e quatro) anos");
+    QWidget janela;
+    auto *l = new QVBoxLayout(&janela);
+    auto *c = new TqxDBComboBox(&janela);
+    auto *depois = new QLineEdit(&janela);
+    c->setFixedWidth(200);
+    l->addWidget(c);
+    l->addWidget(depois);
+    c->addItems({QStringLiteral("03 - Filho(a) ou enteado(a) até 21 (vinte e um) anos"), longo});
+    FonteTeste f;
+    f.campos[QStringLiteral("Tipo")] = QVariant(QMetaType(QMetaType::QString));
+    c->SetDataSource(&f);
+    c->SetDataField(QStringLiteral("Tipo"));
+    f.Define(TDataSetState::dsInsert);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    c->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c, Qt::Key_Down);
+    QTest::keyClick(c, Qt::Key_Down);
+    ASSERT_EQ(c->currentText(), longo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(depois->hasFocus());
+    EXPECT_EQ(f.campos.value(QStringLiteral("Tipo")).toString(), longo);
+    EXPECT_EQ(c->lineEdit()->cursorPosition(), 0);
+    // brought by the record while the box has no focus
+    c->lineEdit()->setCursorPosition(longo.size());
+    f.campos[QStringLiteral("Tipo")] = longo;
+    c->LoadField();
+    EXPECT_EQ(c->lineEdit()->cursorPosition(), 0);
+}
+
 // A new record's date is a plain null: the kind the source declares still
 // makes the box complete typed digits (the leave registers dropped them).
 TEST(TqxDBEditTeste, DeclaredDateKindCompletesDigitsOfANullField)
