@@ -169,7 +169,7 @@ void TfRegistrarAdicionalNoturno::CalculaMesAdicional()
         edQtHoras->setFocus();
 }
 
-void TfRegistrarAdicionalNoturno::CalculaValoresAdicional()
+void TfRegistrarAdicionalNoturno::CalculaValoresAdicional(bool propoeOJ394)
 {
     if (!emEdicao())
         return;
@@ -185,13 +185,16 @@ void TfRegistrarAdicionalNoturno::CalculaValoresAdicional()
     ds->SetFieldValue(QStringLiteral("VR_ADICIONAL"), v.VrAdicional);
     ds->SetFieldValue(QStringLiteral("VR_REFLEXO_DSR"), v.VrReflexoDSR);
     ds->SetFieldValue(QStringLiteral("VR_TOTAL"), v.VrTotal);
-    ds->SetFieldValue(QStringLiteral("OJ394"), v.OJ394);
+    if (propoeOJ394)
+        ds->SetFieldValue(QStringLiteral("OJ394"), v.OJ394);
 }
 
 bool TfRegistrarAdicionalNoturno::btnSaveClick()
 {
     if (!ProntoParaGravar())
         return false;
+    // the values of what the boxes hold now, whichever box was changed last
+    CalculaValoresAdicional(false);
     TEditBuffer *ds = DataSet();
     if (!chkNaoCalcularDSR->isChecked() && ds->AsFloat(QStringLiteral("VR_ADICIONAL")) != 0 &&
         ds->AsInteger(QStringLiteral("QT_DIAS_UTEIS_MES")) <= 0) {

@@ -30,7 +30,9 @@ public:
     bool btnSaveClick() override;
     bool edMatriculaExit() override;
     void CalculaMesAdicional();
-    void CalculaValoresAdicional();
+    // `propoeOJ394`: the OJ 394 box takes the value the hours propose (not at
+    // the save, which keeps the user's choice)
+    void CalculaValoresAdicional(bool propoeOJ394 = true);
 
 protected:
     void RecalculaRegistro() override { CalculaValoresAdicional(); }

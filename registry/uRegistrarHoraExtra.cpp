@@ -157,6 +157,9 @@ bool TfRegistrarHoraExtra::btnSaveClick()
 {
     if (!ProntoParaGravar())
         return false;
+    // the values of what the boxes hold now, whichever box was changed last
+    // (a rate changed and saved at once kept the values of the old rate)
+    CalculaValoresHoraExtra();
     TEditBuffer *ds = DataSet();
     // a paid-rest reflection over a month without working days cannot be
     // right: nothing is stored

@@ -337,6 +337,56 @@ TEST_P(Ocorrencias, AdicionalNoturnoGravaOJ394)
     DefineHojeTeste(QDate());
 }
 
+// A rate changed and saved at once with F5, the focus still in its box,
+// stores the values of that rate (they kept those of the old one, worked out
+// only on leaving "Qt Horas": 70 % stored beside the hours priced at 50 %);
+// the OJ 394 box keeps the user's choice.
+TEST_P(Ocorrencias, TaxaMudadaESalvaComF5RecalculaOsValores)
+{
+    DefineHojeTeste(QDate(2024, 11, 5));
+    // overtime: 2 h of 10/10/2024 at 10,00 an hour; at 70 % 34,00 and the
+    // rest's reflection 34,00 x 5 / 26 = 6,54
+    {
+        auto t = abre<TfRegistrarHoraExtra>();
+        t->btnInclude->click();
+        digita(t->edMatricula, "1", t->edData);
+        digita(t->edData, "10/10/2024", t->edPeriodo);
+        digita(t->edQtHoras, "2", t->chkHoraExtraHabitual);
+        t->btnSave->click();
+        ASSERT_DOUBLE_EQ(numero("select Vr_Horas from Hora_Extra"), 30);
+        t->btnChange->click();
+        t->edPcAdicional->setFocus(Qt::MouseFocusReason);
+        t->edPcAdicional->selectAll();
+        QTest::keyClicks(t->edPcAdicional, "70");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_DOUBLE_EQ(numero("select Pc_Adicional from Hora_Extra"), 70);
+        EXPECT_DOUBLE_EQ(numero("select Vr_Horas from Hora_Extra"), 34);
+        EXPECT_DOUBLE_EQ(numero("select Vr_Reflexo_DSR from Hora_Extra"), 6.54);
+        EXPECT_EQ(t->edVrHoras->text(), "34,00");
+    }
+    // night premium: 10 h of October 2024 are 11,43 night hours; at 30 %
+    // 34,29 and the reflection 34,29 x 5 / 26 = 6,59
+    {
+        auto t = abre<TfRegistrarAdicionalNoturno>();
+        t->btnInclude->click();
+        digita(t->edMatricula, "1", t->edOJ394);
+        escolhe(t->edMes, "10", t->edAno);
+        digita(t->edAno, "2024", t->edPcNoturno);
+        digita(t->edQtHoras, "10", t->edPcNoturno);
+        escolhe(t->edOJ394, "0", t->edPcNoturno);
+        t->edPcNoturno->selectAll();
+        QTest::keyClicks(t->edPcNoturno, "30");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+        EXPECT_DOUBLE_EQ(numero("select Pc_Noturno from Ad_Noturno"), 30);
+        EXPECT_DOUBLE_EQ(numero("select Vr_Adicional from Ad_Noturno"), 34.29);
+        EXPECT_DOUBLE_EQ(numero("select Vr_Reflexo_DSR from Ad_Noturno"), 6.59);
+        EXPECT_EQ(texto("select OJ394 from Ad_Noturno"), "0");
+    }
+    DefineHojeTeste(QDate());
+}
+
 // A click into "Mês" selects the month shown, so the digit typed next is the
 // month: "11", a click and "8" is August, not "118". Leaving "Ano" by a click
 // leaves the focus where the click put it (by Tab it goes on to "Qt Horas").
