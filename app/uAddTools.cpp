@@ -411,7 +411,7 @@ void TfAddTools::btnDeleteClick()
     const int i = selecionado(listPrograms);
     if (i < 0)
         return;
-    if (!ConfirmaSimNao(QStringLiteral("Excluir o item selecionado?"), QStringLiteral("YES")))
+    if (!ConfirmaSimNao(QStringLiteral("Excluir o item selecionado?"), QStringLiteral("NO")))
         return;
     ExcluiFerramenta(listPrograms->item(i)->text());
     delete listPrograms->takeItem(i);

@@ -507,7 +507,7 @@ void TfMain::CriaBarraProcessamento()
 void TfMain::FormCreate()
 {
     setWindowState(Qt::WindowMaximized);
-    setWindowTitle("Lartavo");
+    setWindowTitle(NomePrograma());
     DefineFormatosBrasileiros();
     LeConfiguracoes();
     CriaPastas();
@@ -569,8 +569,8 @@ void TfMain::AtualizaTitulo()
     // the window current even while a dialog of the program is in front
     const QMdiSubWindow *sw = MainArea->currentSubWindow();
     const QString titulo = sw && !sw->windowTitle().isEmpty()
-                               ? QStringLiteral("Lartavo - [") + sw->windowTitle() + QLatin1Char(']')
-                               : QStringLiteral("Lartavo");
+                               ? NomePrograma() + QStringLiteral(" - [") + sw->windowTitle() + QLatin1Char(']')
+                               : NomePrograma();
     if (windowTitle() != titulo)
         setWindowTitle(titulo);
 }

@@ -469,7 +469,7 @@ void Tf2KVPadraoBackup::btnSelectedClick()
 {
     if (listBackup->selectedItems().isEmpty())
         return;
-    if (!ConfirmaSimNao(QStringLiteral("Excluir os itens selecionados?"), QStringLiteral("YES")))
+    if (!ConfirmaSimNao(QStringLiteral("Excluir os itens selecionados?"), QStringLiteral("NO")))
         return;
     qDeleteAll(listBackup->selectedItems());
     AtualizaIniciar();
@@ -729,7 +729,7 @@ void Tf2KVPadraoBackup::listRestoreExclui()
     const auto itens = listRestore->selectedItems();
     if (itens.isEmpty())
         return;
-    if (!ConfirmaSimNao(QStringLiteral("Excluir o item selecionado?"), QStringLiteral("YES")))
+    if (!ConfirmaSimNao(QStringLiteral("Excluir o item selecionado?"), QStringLiteral("NO")))
         return;
     QListWidgetItem *item = itens.constLast();
     QString motivo;

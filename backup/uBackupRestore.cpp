@@ -334,7 +334,7 @@ void TfBackupRestore::btnEliminarTituloClick()
     const auto itens = listRestore->selectedItems();
     if (itens.isEmpty())
         return;
-    if (!ConfirmaSimNao(QStringLiteral("Enviar o arquivo selecionado para a lixeira?"), QStringLiteral("YES")))
+    if (!ConfirmaSimNao(QStringLiteral("Enviar o arquivo selecionado para a lixeira?"), QStringLiteral("NO")))
         return;
     QListWidgetItem *item = itens.constLast();
     QString motivo;

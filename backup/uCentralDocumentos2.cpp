@@ -438,7 +438,7 @@ void TfCentralDocumentos2::btnLixeiraDragDrop()
 void TfCentralDocumentos2::EnviaParaLixeira()
 {
     if (!ConfirmaSimNao(QStringLiteral("Confirma envio do(s) documento(s) selecionado(s) para a lixeira?"),
-                        QStringLiteral("Yes")))
+                        QStringLiteral("No")))
         return;
     QList<int> linhas;
     for (QListWidgetItem *i : ListDocsFiltrados->selectedItems())

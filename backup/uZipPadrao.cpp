@@ -212,7 +212,7 @@ TfZipPadrao::TfZipPadrao(QWidget *parent) : TfFormPadrao(parent)
     });
     auto excluiSelecionados = [this] {
         if (ListBackup->selectedItems().isEmpty() ||
-            !ConfirmaSimNao(QStringLiteral("Excluir os itens selecionados?"), QStringLiteral("YES")))
+            !ConfirmaSimNao(QStringLiteral("Excluir os itens selecionados?"), QStringLiteral("NO")))
             return;
         qDeleteAll(ListBackup->selectedItems());
         AtualizaIniciar();
@@ -314,7 +314,7 @@ void TfZipPadrao::ListRestoreMouseDown()
     for (int i = 0; i < ListRestore->count(); ++i)
         if (ListRestore->item(i)->isSelected())
             ultimo = ListRestore->item(i);
-    if (!ultimo || !ConfirmaSimNao(QStringLiteral("Excluir o item selecionado?"), QStringLiteral("YES")))
+    if (!ultimo || !ConfirmaSimNao(QStringLiteral("Excluir o item selecionado?"), QStringLiteral("NO")))
         return;
     EnviaLixeira(IncluiBarra(edPastaBackups->text()) + ultimo->text());
     delete ultimo;
@@ -488,7 +488,7 @@ void TfZipPadrao::ListRestoreDblClick()
 void TfZipPadrao::btnDeleteBackupsClick()
 {
     if (ListRestore->selectedItems().isEmpty() ||
-        !ConfirmaSimNao(QStringLiteral("Excluir os itens selecionados?"), QStringLiteral("YES")))
+        !ConfirmaSimNao(QStringLiteral("Excluir os itens selecionados?"), QStringLiteral("NO")))
         return;
     edTituloArquivo->clear();
     edConteudo->clear();

@@ -1,5 +1,6 @@
 #include "uPadraoDataModule.h"
 #include "foundation/kvArquivos.h"
+#include "foundation/kvDialogos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ TSessao &sessao()
 void avisoPadrao(const QString &mensagem, const QString &detalhe)
 {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QMessageBox caixa(QMessageBox::Critical, QCoreApplication::applicationName(), mensagem, QMessageBox::Ok);
+        QMessageBox caixa(QMessageBox::Critical, NomePrograma(), mensagem, QMessageBox::Ok);
         if (!detalhe.isEmpty()) {
             // the Portuguese sentence in sight, the engine's text below it
             caixa.setInformativeText(detalhe.section(QStringLiteral("\n\n"), 0, 0));

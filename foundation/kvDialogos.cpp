@@ -34,23 +34,12 @@ TRespondedorMensagem prvRespondedor;
 std::function<void(const QString &)> prvErroSemOperador;
 std::function<bool(const QString &)> prvAbridor;
 
-QString tituloDe(TTipoMensagem tipo)
-{
-    switch (tipo) {
-    case TTipoMensagem::mtWarning:
-        return QStringLiteral("Aviso");
-    case TTipoMensagem::mtError:
-        return QStringLiteral("Erro");
-    case TTipoMensagem::mtInformation:
-        return QStringLiteral("Informação");
-    case TTipoMensagem::mtConfirmation:
-        return QStringLiteral("Confirmação");
-    default:
-        return QApplication::applicationName().isEmpty() ? QStringLiteral("Kelvaran")
-                                                         : QApplication::applicationName();
-    }
-}
 } // namespace
+
+QString NomePrograma()
+{
+    return QStringLiteral(KV_PRODUCT_NAME);
+}
 
 void DefineRespondedorMensagem(TRespondedorMensagem respondedor)
 {
@@ -101,12 +90,12 @@ void DefineErroSemOperador(std::function<void(const QString &)> aoErro)
     prvErroSemOperador = std::move(aoErro);
 }
 
-int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao, const QString &titulo)
+int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao)
 {
     // a program asked to end (a logout) asks and shows nothing more
     if (EncerramentoPedido())
         return tipo == TTipoMensagem::mtConfirmation ? mrNo : mrOk;
-    const QString t = titulo.isEmpty() ? tituloDe(tipo) : titulo;
+    const QString t = NomePrograma();
     // the box is never taller than the screen, its buttons out of sight
     const QString mostrado = MensagemNaTela(texto);
     if (prvRespondedor)

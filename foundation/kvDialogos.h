@@ -16,6 +16,10 @@ enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 // Every message box and question of the program goes through here. A test
 // can put its own answerer in place; it gets the kind, title, text and the
 // result the focused button would give, and returns the result chosen.
+// The program's name, as its main window shows it: the one title of every
+// message box and question of the program, whatever its kind (the box's
+// icon tells a warning, an error, a notice or a question apart).
+QString NomePrograma();
 using TRespondedorMensagem =
     std::function<int(TTipoMensagem tipo, const QString &titulo, const QString &texto, int padrao)>;
 void DefineRespondedorMensagem(TRespondedorMensagem respondedor);
@@ -29,13 +33,15 @@ void DefineErroSemOperador(std::function<void(const QString &texto)> aoErro);
 // confirmation), so the box fits any screen with its buttons.
 inline constexpr int LINHAS_MENSAGEM = 30;
 QString MensagemNaTela(const QString &texto);
-// Shows a message box (buttons OK, or Yes/No for a confirmation) and gives
-// the result code; the text as MensagemNaTela gives it (also to a test's
-// answerer).
+// Shows a message box (buttons OK, or Yes/No for a confirmation) titled
+// with the program's name and gives the result code; the text as
+// MensagemNaTela gives it (also to a test's answerer). `padrao` is the
+// focused button, the one Enter presses: mrNo for a question whose Sim
+// deletes.
 // Once the program is asked to end (kvEncerramento.h) it shows nothing and
 // answers at once: mrNo to a confirmation, mrOk to the others.
-int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao = mrOk, const QString &titulo = QString());
-// A plain information box with the application's title.
+int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao = mrOk);
+// A plain information box.
 void ShowMessage(const QString &texto);
 
 // Runs a command of a screen: a failure (the program's exception or any

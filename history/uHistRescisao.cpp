@@ -357,10 +357,10 @@ void TfHistRescisao::btnExcluirRescisaoClick()
 {
     if (ListaVazia())
         return;
-    if (!ConfirmaSimNao(QStringLiteral("Excluir o registro corrente?"), QStringLiteral("Yes")))
+    if (!ConfirmaSimNao(QStringLiteral("Excluir o registro corrente?"), QStringLiteral("No")))
         return;
     const bool aviso = ConfirmaSimNao(QStringLiteral("Excluir o registro de aviso prévio, se houver?"),
-                                      QStringLiteral("Yes"));
+                                      QStringLiteral("No"));
     const QStringList avisos = ExcluiHistRescisao(dm(), CampoTexto(QStringLiteral("Matricula")), aviso);
     AtualizaDados = true;
     FormActivate();

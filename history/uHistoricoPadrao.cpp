@@ -384,7 +384,7 @@ void TfHistoricoPadrao::btnExcluirClick()
 {
     if (ListaVazia())
         return;
-    if (!ConfirmaSimNao(PerguntaExclusao(), QStringLiteral("Yes")))
+    if (!ConfirmaSimNao(PerguntaExclusao(), QStringLiteral("No")))
         return;
     const QStringList avisos = ExcluiRegistro();
     ExecuteQuery();

@@ -154,7 +154,7 @@ bool TfAlteracoesSalariais::btnExcludeClick()
 {
     if (edMatricula->text().trimmed().isEmpty() || !DataSet())
         return false;
-    if (!ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")))
+    if (!ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("No")))
         return false;
     const int matricula = DataSet()->AsInteger(QStringLiteral("Matricula"));
     const QDate data = DataSet()->AsDate(QStringLiteral("Dt_Atualizacao"));

@@ -164,7 +164,7 @@ bool TfCadastrarMunicipio::btnExcludeClick()
         ShowMessage(QStringLiteral("Município 0 não pode ser excluído!"));
         return false;
     }
-    if (!ConfirmaSimNao(QStringLiteral("Eliminar o registro?"), QStringLiteral("Yes")))
+    if (!ConfirmaSimNao(QStringLiteral("Eliminar o registro?"), QStringLiteral("No")))
         return false;
     // the municipality's holidays go with it, in the same transaction: a
     // later municipality taking the same number inherits none

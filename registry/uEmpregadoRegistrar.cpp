@@ -884,7 +884,7 @@ bool TfEmpregadoRegistrar::btnExcludeClick()
     TEditBuffer *ds = DataSet();
     if (!ConfirmaSimNao(QStringLiteral("Eliminar o empregado ") + ds->AsString(QStringLiteral("Nome")) +
                             QStringLiteral("\ne todos os registros associados?"),
-                        QStringLiteral("Yes")))
+                        QStringLiteral("No")))
         return false;
     bool ok = true;
     try {

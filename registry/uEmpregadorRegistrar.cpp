@@ -224,7 +224,7 @@ bool TfEmpregadorRegistrar::btnExcludeClick()
     const QString codigo = ds->AsString(QStringLiteral("Codigo"));
     if (!ConfirmaSimNao(QStringLiteral("Eliminar o empregador ") + ds->AsString(QStringLiteral("Nome"))
                             + QLatin1Char('\n') + QStringLiteral("e todos os registros associados?"),
-                        QStringLiteral("Yes")))
+                        QStringLiteral("No")))
         return false;
     // the employees, their records and the employer go together or not at all
     try {

@@ -207,7 +207,7 @@ bool TfFaltasServicoRegistrar::btnExcludeClick()
 {
     if (edtMatricula->text().trimmed().isEmpty() || !DataSet() || DataSet()->IsEmpty())
         return false;
-    return ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")) &&
+    return ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("No")) &&
            TfPadraoCadastro::btnExcludeClick();
 }
 

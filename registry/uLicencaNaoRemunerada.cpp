@@ -213,7 +213,7 @@ bool TfLicencaNaoRemunerada::btnExcludeClick()
 {
     if (edMatricula->text().trimmed().isEmpty())
         return false;
-    if (ExibeMensagem(TTipoMensagem::mtConfirmation, QStringLiteral("Confirma a exclusão?"), mrYes) != mrYes)
+    if (ExibeMensagem(TTipoMensagem::mtConfirmation, QStringLiteral("Confirma a exclusão?"), mrNo) != mrYes)
         return false;
     return TfPadraoCadastro::btnExcludeClick();
 }

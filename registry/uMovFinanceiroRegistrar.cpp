@@ -308,7 +308,7 @@ bool TfMovFinanceiroRegistrar::btnExcludeClick()
         DataSet()->AsString(QStringLiteral("Descricao")).startsWith(QLatin1Char(':'))
             ? QStringLiteral("O registro foi criado pelo aplicativo! Deseja realmente fazer a exclusão?")
             : QStringLiteral("Confirma a exclusão?");
-    return ConfirmaSimNao(pergunta, QStringLiteral("Yes")) && TfPadraoCadastro::btnExcludeClick();
+    return ConfirmaSimNao(pergunta, QStringLiteral("No")) && TfPadraoCadastro::btnExcludeClick();
 }
 
 void TfMovFinanceiroRegistrar::btnCancelClick()

@@ -253,7 +253,7 @@ void TfRegistrarFeriado::btnExcluirClick()
     const int linha = atual.isValid() ? atual.row() : (DSFeriado->rowCount() > 0 ? 0 : -1);
     if (linha < 0 || linha >= DSFeriado->rowCount())
         return;
-    if (!ConfirmaSimNao(QStringLiteral("Eliminar o feriado?"), QStringLiteral("Yes")))
+    if (!ConfirmaSimNao(QStringLiteral("Eliminar o feriado?"), QStringLiteral("No")))
         return;
     if (prvListaFixa) {
         // the holiday goes only as the list shows it

@@ -143,7 +143,7 @@ bool TfRegistroOcorrencia::IniciaAlteracao(bool escolhido)
 
 bool TfRegistroOcorrencia::ExcluiConfirmado(bool escolhido, const QString &pergunta)
 {
-    return escolhido && ConfirmaSimNao(pergunta, QStringLiteral("Yes")) &&
+    return escolhido && ConfirmaSimNao(pergunta, QStringLiteral("No")) &&
            TfPadraoCadastro::btnExcludeClick();
 }
 

@@ -629,7 +629,7 @@ void TfAliquotasFaixas::mnuExcluirClick()
         return;
     }
     ReferenciaDaLinha();
-    if (ConfirmaSimNao(QStringLiteral("Eliminar o registro?"), QStringLiteral("Yes"))) {
+    if (ConfirmaSimNao(QStringLiteral("Eliminar o registro?"), QStringLiteral("No"))) {
         // only the bands shown go, each as it was read
         if (!prvLida || prvLida->Data() != prvDataMostrada)
             prvLida = std::make_unique<TTabelaFaixasLida>(dm(), prvTipo, prvDataMostrada);

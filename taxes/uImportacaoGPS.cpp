@@ -131,7 +131,8 @@ void TfImportacaoGPS::edMatriculaExit()
 
 void TfImportacaoGPS::btnImportarClick()
 {
-    if (!ConfirmaSimNao(QStringLiteral("Confirma a importação?"), QStringLiteral("Yes")))
+    if (!ConfirmaSimNao(QStringLiteral("Confirma a importação?"),
+                        chkEliminarDadosPagamento->isChecked() ? QStringLiteral("No") : QStringLiteral("Yes")))
         return;
     if (edAno->text().trimmed().isEmpty()) {
         ShowMessage(QStringLiteral("Informe o ano desejado!"));

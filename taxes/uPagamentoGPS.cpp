@@ -190,7 +190,7 @@ bool TfPagamentoGPS::btnExcludeClick()
 {
     if (!ChavePreenchida())
         return false;
-    if (!ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Yes")))
+    if (!ConfirmaSimNao(QStringLiteral("Confirma a exclusão?"), QStringLiteral("No")))
         return false;
     return TfPadraoCadastro::btnExcludeClick();
 }

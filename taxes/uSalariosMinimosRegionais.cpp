@@ -149,7 +149,7 @@ bool TfSalariosMinimosRegionais::btnExcludeClick()
         return false;
     const QString texto = QStringLiteral("Excluir ") + edUF->Text().trimmed() + QStringLiteral(" - ")
         + DataSet()->AsDate(QStringLiteral("Data")).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("?");
-    return ConfirmaSimNao(texto, QStringLiteral("Yes")) && TfPadraoCadastro::btnExcludeClick();
+    return ConfirmaSimNao(texto, QStringLiteral("No")) && TfPadraoCadastro::btnExcludeClick();
 }
 
 bool TfSalariosMinimosRegionais::btnSaveClick()

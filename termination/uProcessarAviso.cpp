@@ -255,7 +255,7 @@ bool TfProcessarAviso::btnExcludeClick()
     TEditBuffer *ds = DataSet();
     if (!ds || !ds->Active() || ds->IsEmpty() || edMatricula->text().trimmed().isEmpty())
         return false;
-    return ConfirmaSimNao(QStringLiteral("Eliminar o registro?"), QStringLiteral("Yes")) &&
+    return ConfirmaSimNao(QStringLiteral("Eliminar o registro?"), QStringLiteral("No")) &&
            TfPadraoCadastro::btnExcludeClick();
 }
 

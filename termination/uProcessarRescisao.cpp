@@ -996,7 +996,7 @@ void TfProcessarRescisao::mnuProcessarClick()
     }
     if (prvContratoRescindido &&
         !ConfirmaSimNao(QStringLiteral("O contrato do empregado já foi rescindido!\nProcessar a nova rescisão?"),
-                        QStringLiteral("YES")))
+                        QStringLiteral("NO")))
         return;
     if (!MotivoRescisaoValido(edMotivo->currentText())) {
         ExibeMensagem(TTipoMensagem::mtWarning, QStringLiteral("Preencha o motivo corretamente!"));

@@ -388,7 +388,7 @@ bool TfAdministrarBancoHoras::btnExcludeClick()
 {
     if (!DataSet() || DataSet()->IsEmpty() || DataSet()->AsString(QStringLiteral("Matricula")).trimmed().isEmpty())
         return false;
-    if (ExibeMensagem(TTipoMensagem::mtConfirmation, QStringLiteral("Eliminar o registro?"), mrYes) != mrYes)
+    if (ExibeMensagem(TTipoMensagem::mtConfirmation, QStringLiteral("Eliminar o registro?"), mrNo) != mrYes)
         return false;
     return TfPadraoCadastro::btnExcludeClick();
 }

@@ -422,7 +422,7 @@ void TfApurarHoraExtra::btnBancoHorasClick()
 void TfApurarHoraExtra::btnExcluirApuracaoClick()
 {
     if (prvApuracao->cdsData.empty()
-        || !ConfirmaSimNao(QStringLiteral("Deseja excluir a apuração?"), QStringLiteral("Yes")))
+        || !ConfirmaSimNao(QStringLiteral("Deseja excluir a apuração?"), QStringLiteral("No")))
         return;
     prvApuracao->ExcluiApuracao();
     AtualizaGrades();

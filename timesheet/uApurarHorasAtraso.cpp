@@ -134,7 +134,7 @@ void TfApurarHorasAtraso::btnExcluirApuracaoClick()
         return;
     const QString pergunta = Escala() == TEscala::Normal ? QStringLiteral("Deseja excluir a apuração?")
                                                          : QStringLiteral("Confirma a operação?");
-    if (!ConfirmaSimNao(pergunta, QStringLiteral("Yes")))
+    if (!ConfirmaSimNao(pergunta, QStringLiteral("No")))
         return;
     prvApuracao->ExcluiApuracao();
     AtualizaGrades();

@@ -557,7 +557,7 @@ void TfApurarPadrao::btnGravarApuracaoClick()
 
 void TfApurarPadrao::ConfirmaOperacao(const std::function<void()> &passo)
 {
-    if (!ConfirmaSimNao(QStringLiteral("Confirma a operação?"), QStringLiteral("Yes")))
+    if (!ConfirmaSimNao(QStringLiteral("Confirma a operação?"), QStringLiteral("No")))
         return;
     passo();
     ShowMessage(QStringLiteral("Operação concluída!"));

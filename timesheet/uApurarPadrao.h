@@ -224,7 +224,8 @@ protected:
     // whatever page shows. Every path that changes the days ends here.
     void DiasAlterados();
 
-    // "Confirma a operação?"; on yes the step, then "Operação concluída!".
+    // "Confirma a operação?" before a step that deletes (Não focused, so
+    // Enter deletes nothing); on yes the step, then "Operação concluída!".
     void ConfirmaOperacao(const std::function<void()> &passo);
 
     // ---- what each screen gives ----

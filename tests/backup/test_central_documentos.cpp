@@ -521,6 +521,11 @@ TEST_F(CentralDocumentos, LixeiraLevaSoOSelecionado)
     kvtest::PastaDadosUsuario lixeira(dados.path());
     for (const char *nome : {"Recibo_A.pdf", "Recibo_B.pdf", "Recibo*.pdf"})
         gravaArquivo(glbPastaDocumentos + nome, "x");
+    // the user answers Sim to the question (its default is Não)
+    DefineRespondedorMensagem([this](TTipoMensagem tipo, const QString &, const QString &t, int padrao) {
+        mensagens << t;
+        return tipo == TTipoMensagem::mtConfirmation ? int(mrYes) : padrao;
+    });
     TfCentralDocumentos2 tela;
     tela.show();
     tela.activateWindow();

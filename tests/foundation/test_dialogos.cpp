@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,7 +63,7 @@ TEST(Dialogos, ConfirmationTitleButtonsAndDefault)
         Observador o;
         o.aguarda(c.clicar);
         EXPECT_EQ(ConfirmaSimNao("Continuar?", c.padrao), c.resultado);
-        EXPECT_EQ(o.titulo, "Confirmação");
+        EXPECT_EQ(o.titulo, "Lartavo");
         EXPECT_EQ(o.padrao, c.focado) << c.padrao.toStdString();
         EXPECT_TRUE(o.botoes.contains("&Sim") && o.botoes.contains("&Não"));
     }
@@ -70,6 +71,61 @@ TEST(Dialogos, ConfirmationTitleButtonsAndDefault)
     o.aguarda("&Não");
     EXPECT_FALSE(ConfirmaPadrao("Excluir?", mrYes));
     EXPECT_EQ(o.padrao, "&Sim");
+}
+
+// Every message of the program is titled with its name, as its main window
+// shows it, whatever routine shows it and whatever its kind: a question, a
+// warning, an error, a notice, a plain or formatted message (they came under
+// "Confirmação", "Aviso", "Erro", "Informação" and "Kelvaran"). The icon
+// tells the kinds apart. A test's answerer is handed the same title.
+TEST(Dialogos, TodaMensagemTemONomeDoPrograma)
+{
+    InstalaTraducaoDialogos();
+    ASSERT_EQ(NomePrograma(), "Lartavo");
+    struct Caso
+    {
+        const char *rotina;
+        const char *clicar;
+        QMessageBox::Icon icone;
+        std::function<void()> mostra;
+    };
+    const Caso casos[] = {
+        {"ConfirmaSimNao", "&Não", QMessageBox::Question, [] { ConfirmaSimNao("Excluir?", "No"); }},
+        {"ConfirmaPadrao", "&Não", QMessageBox::Question, [] { ConfirmaPadrao("Salvar?", mrYes); }},
+        {"ShowMessage", "OK", QMessageBox::NoIcon, [] { ShowMessage("Operação concluída!"); }},
+        {"MensagemFormatada", "OK", QMessageBox::NoIcon, [] { MensagemFormatada("Empregado %d", {7}); }},
+        {"aviso", "OK", QMessageBox::Warning, [] { ExibeMensagem(TTipoMensagem::mtWarning, "Atenção"); }},
+        {"erro", "OK", QMessageBox::Critical, [] { ExibeMensagem(TTipoMensagem::mtError, "Falhou"); }},
+        {"informação", "OK", QMessageBox::Information,
+         [] { ExibeMensagem(TTipoMensagem::mtInformation, "Selecione um empregado!"); }},
+        {"confirmação", "&Sim", QMessageBox::Question,
+         [] { ExibeMensagem(TTipoMensagem::mtConfirmation, "Continuar?", mrNo); }},
+        {"comando protegido", "OK", QMessageBox::Critical,
+         [] { ExecutaProtegido([] { throw EKelvaran(QStringLiteral("Registro duplicado!")); }); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        Observador o;
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&icone] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                icone = box->icon();
+        });
+        o.aguarda(QString::fromUtf8(c.clicar));
+        c.mostra();
+        EXPECT_EQ(o.titulo, "Lartavo");
+        EXPECT_EQ(icone, c.icone);
+        EXPECT_FALSE(o.botoes.isEmpty());
+
+        QStringList titulos;
+        DefineRespondedorMensagem([&](TTipoMensagem, const QString &titulo, const QString &, int p) {
+            titulos << titulo;
+            return p;
+        });
+        c.mostra();
+        DefineRespondedorMensagem(nullptr);
+        EXPECT_EQ(titulos, QStringList{"Lartavo"});
+    }
 }
 
 TEST(Dialogos, QtStandardButtonsSpeakPortuguese)

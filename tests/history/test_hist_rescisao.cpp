@@ -317,8 +317,9 @@ TEST_P(HistRescisao, ExclusaoComLinhasDependentesNumaTransacao)
     };
     const QStringList antes{"1", "2", "6", "1", "0"};
 
-    // a failure half-way changes nothing
+    // a failure half-way changes nothing (Sim to both questions: Não is their default)
     FalhaProvocada(dm(), "falha_simples", "Simples", "DELETE", "OLD.Id_Referencia = 35");
+    respostas = {mrYes, mrYes};
     QTest::mouseClick(t->btnExcluirRescisao, Qt::LeftButton);
     EXPECT_TRUE(mensagens.last().startsWith("Erro ao excluir o registro!")) << mensagens.last().toStdString();
     EXPECT_EQ(linhas(1), antes);

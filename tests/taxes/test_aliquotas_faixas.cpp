@@ -745,12 +745,14 @@ TEST_P(TabelasFaixas, ExcluirSoAsFaixasLidas)
             sql.replace("'2025-01-01'", "date '2025-01-01'");
         outra.ComandoExec(sql);
         mensagens.clear();
+        respostas = {mrYes}; // Sim to the question, whose default is Não
         QTest::mouseClick(tela.btnExcluir, Qt::LeftButton);
         EXPECT_EQ(mensagens, (QStringList{"Eliminar o registro?", c.recusa}));
         EXPECT_EQ(tela.edFimFaixa[1]->text().trimmed(), c.final2);
         EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from INSS_Faixas where Data = ?", {jan}),
                   c.final2 == QString("2.800,00") ? 3.0 : 4.0);
         mensagens.clear();
+        respostas = {mrYes};
         QTest::mouseClick(tela.btnExcluir, Qt::LeftButton);
         EXPECT_EQ(mensagens, QStringList{"Eliminar o registro?"});
         EXPECT_EQ(dm().ComandoSelectDbl("select count(*) from INSS_Faixas where Data = ?", {jan}), 0.0);

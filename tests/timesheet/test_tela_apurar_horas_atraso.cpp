@@ -102,7 +102,9 @@ TEST_F(TelaApurarHorasAtraso, AtrasoDigitadoLancadoEPlanilha)
     EXPECT_EQ(faltas(), 1);
     EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select Qt_Minutos from Reg_Falt where Matricula = 7"), 10.2);
 
+    // the deletion's question has Não as its default: the user answers Sim
     mensagens.clear();
+    respostas = {mrYes};
     QTest::mouseClick(t->btnExcluirHorasAtraso, Qt::LeftButton);
     EXPECT_EQ(mensagens, QStringList({"Confirma a operação?", "Operação concluída!"}));
     EXPECT_EQ(faltas(), 0);
