@@ -9,6 +9,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
 #include "components/qxComum.h"
 #include "screens/uFormPadrao.h"
 #include "screens/uPesquisaLista.h"
@@ -49,6 +50,7 @@ struct TPasso
         Legenda,   // the box named is captioned with the text beside it
         SemMarca,  // the box named shows no mark of a required box, nor does its caption
         NaPagina,  // the screen's manual page (by its help context) says the text
+        Previsto,  // the last document previewed holds the texts ("a|b|c"), one after the other
         Inteiro,   // the box named shows its whole text, from its start
         DoInicio,  // the box named shows its text from its start
         Janela     // the steps of `dentro` made in the window the next click opens
@@ -82,6 +84,7 @@ TPasso itens(const char *objeto, const QString &texto) { return passo(TPasso::It
 TPasso legenda(const char *objeto, const QString &texto) { return passo(TPasso::Legenda, objeto, texto); }
 TPasso semMarca(const char *objeto) { return passo(TPasso::SemMarca, objeto); }
 TPasso naPagina(const QString &texto) { return passo(TPasso::NaPagina, "", texto); }
+TPasso previsto(const QString &texto) { return passo(TPasso::Previsto, "", texto); }
 TPasso doInicio(const char *objeto) { return passo(TPasso::DoInicio, objeto); }
 // The steps made in the window the next click opens.
 TPasso naJanela(std::vector<TPasso> passos)
@@ -253,6 +256,9 @@ protected:
                 EXPECT_TRUE(pagina.contains(p.texto)) << tela->HelpContext << ": " << p.texto.toStdString();
                 break;
             }
+            case TPasso::Previsto:
+                EXPECT_TRUE(previa.join('|').contains(p.texto)) << previa.join('|').toStdString();
+                break;
             case TPasso::Marcada:
                 if (QWidget *w = controle(raiz, p.objeto)) {
                     EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::Base).name(), qxCores::clInfoBk().name())
@@ -292,6 +298,7 @@ protected:
 
     QStringList mensagens;
     qsizetype ditas = 0;
+    QStringList previa; // the texts of the last document previewed, when the test catches previews
 };
 
 } // namespace
@@ -431,6 +438,14 @@ TEST_P(TelasDigitacao, TelasComoAsPaginasDizem)
     dm().ComandoExec("insert into Bco_Horas (Matricula, Data, Dia_Semana, Ocorrencia, Saldo_Horas_1, Situacao) "
                      "values (1, ?, 'Sábado', 'Hora Extra', 2, 'Pendente')",
                      {QDate(2026, 11, 7)});
+    // November/2026 of Ana Souza processed: 30 days of 1.621,00, INSS 121,58
+    kvtest::Insere(dm(), "Pagm_Sal", {{"Matricula", 1}, {"Ano", 2026}, {"Mes", 11}, {"Salario", 1621.0},
+                              {"Qt_Dias_Salario", 30}, {"Vlr_INSS_Emp", 121.58}});
+    kvtest::Insere(dm(), "Simples", {{"Matricula", 1}, {"Ano", 2026}, {"Mes", 11}, {"Id_Referencia", 10},
+                             {"Vr_Base_INSS", 1621.0}, {"Vr_INSS_Empregado", 121.58}});
+    DefineJanelasRelatorio([this](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+        previa = r->Documento().Textos();
+    }, {});
     const QString estados = QStringLiteral("Solteiro|Solteira|Casado|Casada|Separado|Separada|Divorciado|"
                                            "Divorciada|Viúvo|Viúva|União Estável");
     const TCaso casos[] = {
@@ -457,12 +472,23 @@ TEST_P(TelasDigitacao, TelasComoAsPaginasDizem)
          {legenda("edData", "Data Hora Extra"), legenda("edDtVencimento", "Data Vencimento"),
           legenda("edDtReferencia", "Data Referência"),
           naPagina(QStringLiteral("\"Data Hora Extra\" (a \"Data\" da lista)")), calado()}},
+        {"\"Resumo da Folha (eSocial)\": as rubricas do mês de cada empregado com código e incidências",
+         "TfESResumoFolha",
+         {clica("edCodigo"), teclas("1"), tecla(Qt::Key_Tab), clica("edMes"), apaga(), teclas("11"),
+          clica("btnVisualizar"), calado(),
+          previsto(QStringLiteral("1 - Ana Souza|Rubrica|Código eSocial|INSS|IRRF|FGTS|Provento|Desconto|"
+                                  "Salário (30 dias)|eSocial1000|S|S|S|1.621,00|Contribuição para o INSS|—|-|-|-|"
+                                  "121,58")),
+          naPagina(QStringLiteral("cada uma com o \"Código eSocial\" da rubrica")),
+          naPagina(QStringLiteral("as incidências \"INSS\", \"IRRF\" e \"FGTS\"")),
+          naPagina(QStringLiteral("o valor em \"Provento\" ou \"Desconto\""))}},
     };
     for (const TCaso &c : casos) {
         executa(c);
         janela->FechaTelas();
     }
     DefineHojeTeste(QDate());
+    DefineJanelasRelatorio({}, {});
     EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregdr"), "1");
     EXPECT_EQ(dm().ComandoSelect("select Dt_Admissao from Empregad where Matricula = 1"), "01/03/2024");
 }

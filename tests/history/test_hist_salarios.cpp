@@ -17,6 +17,8 @@
 #include "components/qzDBGrid.h"
 #include "history/uHistDecimo.h"
 #include "history/uHistSalarios.h"
+#include "history/uRubricasResumoESocial.h"
+#include "reports/kvResumoESocial.h"
 #include "payroll/uCalculoSalario.h"
 #include "reports/udmRave.h"
 #include "screens/uListaAba.h"
@@ -714,6 +716,53 @@ TEST_P(HistSalarios, DecimoDetalheComOMesDeCadaParcela)
                 EXPECT_EQ(rl.left(), rc.left()) << rotulo;
                 EXPECT_LT(rl.top(), rc.top()) << rotulo;
             }
+}
+
+// The eSocial payroll summary lists, under its totals, each employee's
+// rubrics of the month as the salary history rebuilds the payslip: the
+// line, its eSocial rubric, the incidences on INSS, IRRF and FGTS and the
+// amount; a movement typed in the program has no rubric of its own.
+TEST_P(HistSalarios, ResumoESocialComAsRubricasDeCadaEmpregado)
+{
+    // March/2024 of employee 1: 30 days of salary 2.200,00, 10 hours of
+    // night premium (40,00) with its weekly rest (8,00), one family
+    // allowance quota (62,04), INSS 165,00 and a bonus typed in the program
+    // (100,00, INSS and FGTS but no income tax)
+    pagamento(1, 2024, 3, 2200, 165);
+    dm().ComandoExec("update Pagm_Sal set Qt_Hora_Ad_Noturno = 10, Vr_Ad_Noturno = 40, DSR_Ad_Noturno = 8, "
+                     "Cotas_SF = 1, Vr_Salario_Familia = 62.04 where Matricula = 1");
+    dm().ComandoExec("update Simples set Vr_Base_INSS = 2348, Vr_INSS_Empregado = 165 where Matricula = 1");
+    Insere(dm(), "Reg_Finc", {{"Data", QDate(2024, 3, 4)}, {"Numero", 1}, {"Matricula", 1}, {"Valor", 100.0},
+                              {"Categoria", "C"}, {"Descricao", QStringLiteral("Gratificação")},
+                              {"Ic_INSS", "S"}, {"Ic_IRRF", "N"}, {"Ic_FGTS", "S"}});
+    TfdmRave rave;
+    rave.SetDataModule(&dm());
+    QStringList textos;
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> r, const QString &) { textos = r->Documento().Textos(); },
+                           {});
+    DefineRubricasMesESocial(RubricasDoMesESocial);
+    rave.eSocial_ResumoFolha("1", "Empregador 1", "2024", "3", "", QString(), QString(), false, true, false, 0);
+    DefineRubricasMesESocial({});
+
+    const qsizetype secao = textos.indexOf("RUBRICAS DO MÊS POR EMPREGADO (CÓDIGOS E INCIDÊNCIAS DO eSOCIAL)");
+    ASSERT_GE(secao, 0) << textos.join("|").toStdString();
+    const QStringList rubricas = textos.mid(secao + 1);
+    ASSERT_FALSE(rubricas.isEmpty());
+    EXPECT_EQ(rubricas.first(), "1 - Empregado 1");
+    const QString tabela = rubricas.join("|");
+    // each line: rubric, code, INSS, IRRF, FGTS, then the amount
+    for (const char *linha : {"Salário (30 dias)|eSocial1000|S|S|S|2.200,00",
+                              "Adicional Noturno (10,00 horas)|eSocial1130|S|S|S|40,00",
+                              "DSR sobre Adicional Noturno|eSocial1211|S|S|S|8,00",
+                              "Salário-família (1,00 cota)|eSocial1720|N|N|N|62,04",
+                              "Gratificação|—|S|N|S|100,00",
+                              "Contribuição para o INSS|—|-|-|-|165,00"})
+        EXPECT_TRUE(tabela.contains(QString::fromUtf8(linha))) << linha << "\n" << tabela.toStdString();
+    // the payslip's totals are no rubric; the dismissed employee without a
+    // month has no line
+    EXPECT_FALSE(tabela.contains("Total Créditos")) << tabela.toStdString();
+    EXPECT_FALSE(tabela.contains("Empregado 2")) << tabela.toStdString();
+    DefineJanelasRelatorio({}, {});
 }
 
 KV_INSTANCIA_DOIS_MOTORES(HistSalarios);
