@@ -10,6 +10,7 @@
 #include "foundation/kvExcecao.h"
 #include "data/kvEditBuffer.h"
 #include "data/uTabelasOficiais.h"
+#include "history/uRubricasResumoESocial.h"
 #include "screens/uFormPadrao.h"
 #include "foundation/kvLigacao.h"
 #include "foundation/uGlobal.h"
@@ -342,6 +343,9 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
             }
         AbreTela(classe, legenda, imagem);
     });
+    // the eSocial payroll summary lists each employee's rubrics as the
+    // payment histories rebuild the month's payslips
+    DefineRubricasMesESocial(RubricasDoMesESocial);
     FormCreate();
 }
 
@@ -349,6 +353,7 @@ TfMain::~TfMain()
 {
     ApagaArquivosPasta(glbPastaTemp, "#tmp#*.bmp");
     DefineAbreTela({});
+    DefineRubricasMesESocial({});
     if (fMain == this)
         fMain = nullptr;
 }

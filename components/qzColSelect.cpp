@@ -70,7 +70,9 @@ void TqzColSelectFrm::FillList()
         const bool visivel = !vis.isValid() || vis.toBool();
         if (!visivel && !ShowInvisibleColumns)
             continue;
-        auto *item = new QListWidgetItem(campos.at(i), ColList);
+        // the column's title, as the grid's header shows it, not the field's name
+        const QString titulo = m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        auto *item = new QListWidgetItem(titulo.isEmpty() ? campos.at(i) : titulo, ColList);
         if (visivel) {
             TqzColumn *col = FGrid->Columns().FindField(campos.at(i));
             item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);

@@ -103,7 +103,8 @@ void TqzColumns::RebuildColumns()
         c->FTitle.FFont = FGrid->horizontalHeader()->font();
         c->FTitle.FColor = qxCores::clBtnFace();
         const QVariant vis = m ? m->headerData(i, Qt::Horizontal, TqzDBGrid::FieldVisibleRole) : QVariant();
-        c->FVisible = !vis.isValid() || vis.toBool();
+        const QVariant oculta = m ? m->headerData(i, Qt::Horizontal, TqzDBGrid::ColumnHiddenRole) : QVariant();
+        c->FVisible = (!vis.isValid() || vis.toBool()) && !oculta.toBool();
         c->FWidth = FGrid->horizontalHeader()->defaultSectionSize();
         FItems.push_back(std::move(c));
     }

@@ -122,7 +122,8 @@ public:
         FieldNameRole = Qt::UserRole + 100, // field name (else the display text)
         FieldKindRole,                      // "memo", "blob", "graphic", "boolean" ...
         FieldTagRole,                       // a field whose Tag is -1 is not sorted
-        FieldVisibleRole                    // false for a field that is not visible
+        FieldVisibleRole,                   // false for a field that is not visible
+        ColumnHiddenRole                    // true for a column that starts hidden (the chooser shows it)
     };
 
     explicit TqzDBGrid(QWidget *parent = nullptr);

@@ -21,36 +21,41 @@ TfHistDecimo::TfHistDecimo(QWidget *parent, TfdmKelvaran *dm)
                         530, QStringLiteral(" select e.Nome, s.* from Empregad e, Pg_13Sal s "),
                         QStringLiteral("Pg_13Sal"), {QStringLiteral("Matricula"), QStringLiteral("Ano")})
 {
+    // the first seven columns shown, the rest hidden until chosen in the
+    // grid's column chooser, each with its title
+    const std::pair<const char *, const char *> rotulos[] = {
+        {"Matricula", "Matrícula"},
+        {"Nome", "Nome"},
+        {"Ano", "Ano"},
+        {"Mes_Parcela_1", "Mês Parcela 1"},
+        {"Mes_Parcela_2", "Mês Parcela 2"},
+        {"Vlr_Parcela_1", "Valor Parcela 1"},
+        {"Vlr_Parcela_2", "Valor Parcela 2"},
+        {"Imposto_Renda", "Imposto Renda"},
+        {"Aliq_INSS_Emp", "Alíquota INSS Empregado"},
+        {"Aliq_INSS_Pat", "Alíquota INSS Empregador"},
+        {"Vlr_INSS_Emp", "Valor INSS Empregado"},
+        {"Vlr_INSS_Pat", "Valor INSS Empregador"},
+        {"Reposicao_INSS", "Reposição INSS"},
+        {"Qt_Hora_Extra_Diurna", "Qtd Horas Extras Diurnas"},
+        {"Hora_Extra_Diurna", "Vr Horas Extras Diurnas"},
+        {"DSR_Hora_Extra_Diurna", "DSR Horas Extras Diurnas"},
+        {"Qt_Hora_Extra_Noturna", "Qtd Horas Extras Noturnas"},
+        {"Hora_Extra_Noturna", "Vr Horas Extras Noturnas"},
+        {"DSR_Hora_Extra_Noturna", "DSR Horas Extras Noturnas"},
+        {"Qt_Hora_Ad_Noturno", "Qtd Horas Adicional Noturno"},
+        {"Vr_Ad_Noturno", "Vr Adicional Noturno"},
+        {"DSR_Ad_Noturno", "DSR Adicional Noturno"},
+    };
+    QStringList visiveis, ocultas;
+    for (const auto &[campo, rotulo] : rotulos)
+        (visiveis.size() < 7 ? visiveis : ocultas) << QString::fromLatin1(campo);
+    ColunasLista(visiveis, ocultas);
     if (TEditBuffer *q = qryHistorico()) {
-        q->MostraSomente({QStringLiteral("Matricula"), QStringLiteral("Nome"), QStringLiteral("Ano"),
-                          QStringLiteral("Mes_Parcela_1"), QStringLiteral("Mes_Parcela_2"),
-                          QStringLiteral("Vlr_Parcela_1"), QStringLiteral("Vlr_Parcela_2")});
-        const std::pair<const char *, const char *> rotulos[] = {
-            {"Matricula", "Matrícula"},
-            {"Mes_Parcela_1", "Mês Parcela 1"},
-            {"Mes_Parcela_2", "Mês Parcela 2"},
-            {"Vlr_Parcela_1", "Valor Parcela 1"},
-            {"Vlr_Parcela_2", "Valor Parcela 2"},
-            {"Imposto_Renda", "Imposto Renda"},
-            {"Aliq_INSS_Emp", "Alíquota INSS Empregado"},
-            {"Aliq_INSS_Pat", "Alíquota INSS Empregador"},
-            {"Vlr_INSS_Emp", "Valor INSS Empregado"},
-            {"Vlr_INSS_Pat", "Valor INSS Empregador"},
-            {"Reposicao_INSS", "Reposição INSS"},
-            {"Qt_Hora_Extra_Diurna", "Qtd Horas Extras Diurnas"},
-            {"Hora_Extra_Diurna", "Vr Horas Extras Diurnas"},
-            {"DSR_Hora_Extra_Diurna", "DSR Horas Extras Diurnas"},
-            {"Qt_Hora_Extra_Noturna", "Qtd Horas Extras Noturnas"},
-            {"Hora_Extra_Noturna", "Vr Horas Extras Noturnas"},
-            {"DSR_Hora_Extra_Noturna", "DSR Horas Extras Noturnas"},
-            {"Qt_Hora_Ad_Noturno", "Qtd Horas Adicional Noturno"},
-            {"Vr_Ad_Noturno", "Vr Adicional Noturno"},
-            {"DSR_Ad_Noturno", "DSR Adicional Noturno"},
-        };
         for (const auto &[campo, rotulo] : rotulos) {
             const QString c = QString::fromLatin1(campo);
             q->SetDisplayLabel(c, QString::fromUtf8(rotulo));
-            if (!c.startsWith(QLatin1String("Mes")) && c != QLatin1String("Matricula"))
+            if (c.startsWith(QLatin1String("Vlr_Parcela")) || ocultas.contains(c))
                 q->SetFormato(c, QStringLiteral("#,##0.00"));
         }
     }
@@ -58,8 +63,8 @@ TfHistDecimo::TfHistDecimo(QWidget *parent, TfdmKelvaran *dm)
     edtNome = CaixaDetalhe("edtNome", "Nome", QStringLiteral("Nome"), 0, 0, 3);
     edtMatricula = CaixaDetalhe("edtMatricula", "Matricula", QStringLiteral("Matrícula"), 0, 3);
     edtAno = CaixaDetalhe("edtAno", "Ano", QStringLiteral("Ano"), 0, 4);
-    edtMesParcela1 = CaixaDetalhe("edtMesParcela1", "Mes_Parcela_1", QStringLiteral("Mês"), 2, 0);
-    edtMesParcela2 = CaixaDetalhe("edtMesParcela2", "Mes_Parcela_2", QStringLiteral("Mês"), 2, 1);
+    edtMesParcela1 = CaixaDetalhe("edtMesParcela1", "Mes_Parcela_1", QStringLiteral("Mês Parcela 1"), 2, 0);
+    edtMesParcela2 = CaixaDetalhe("edtMesParcela2", "Mes_Parcela_2", QStringLiteral("Mês Parcela 2"), 2, 1);
     edtVlrINSSPat = CaixaValor("edtVlrINSSPat", "Vlr_INSS_Pat", QStringLiteral("INSS Empregador"), 2, 2);
     auto valor = [this](const char *nome, const QString &rotulo, int linha, int coluna) {
         auto *e = new TqxEdit(pnlCadastre);

@@ -16,8 +16,12 @@ TfHistSalarios *fHistSalarios = nullptr;
 
 namespace {
 
+// The list's columns: the first four shown, the rest hidden until chosen in
+// the grid's column chooser, each with its title.
 const std::pair<const char *, const char *> ROTULOS[] = {
     {"Matricula", "Matrícula"},
+    {"Nome", "Nome"},
+    {"Ano", "Ano"},
     {"Mes", "Mês"},
     {"Salario", "Salário"},
     {"Bonificacoes", "Bonificações"},
@@ -31,6 +35,9 @@ const std::pair<const char *, const char *> ROTULOS[] = {
     {"Contrib_Sindic", "Contribuição Sindical"},
     {"Vale_Transp", "Vale-transporte"},
     {"Alimentacao", "Alimentação"},
+    {"Moradia", "Moradia"},
+    {"Faltas", "Faltas"},
+    {"Descontos", "Descontos"},
     {"Qt_Dias_Salario", "Dias de Salário"},
     {"Qt_Faltas", "Dias Faltas"},
     {"Qt_Hora_Extra_Diurna", "Qtd Horas Extras Diurnas"},
@@ -47,6 +54,7 @@ const std::pair<const char *, const char *> ROTULOS[] = {
     {"Qt_Horas_Atraso", "Qtd HorasAtraso"},
     {"Vr_Horas_Atraso", "Vr Horas Atraso"},
 };
+const int VISIVEIS = 4;
 
 } // namespace
 
@@ -55,20 +63,18 @@ TfHistSalarios::TfHistSalarios(QWidget *parent, TfdmKelvaran *dm)
                         QStringLiteral(" select e.Nome, s.* from Empregad e, Pagm_Sal s "), QStringLiteral("Pagm_Sal"),
                         {QStringLiteral("Matricula"), QStringLiteral("Ano"), QStringLiteral("Mes")})
 {
+    QStringList visiveis, ocultas;
+    for (const auto &[campo, rotulo] : ROTULOS)
+        (visiveis.size() < VISIVEIS ? visiveis : ocultas) << QString::fromLatin1(campo);
+    ColunasLista(visiveis, ocultas);
     if (TEditBuffer *q = qryHistorico()) {
-        QStringList campos{QStringLiteral("Matricula"), QStringLiteral("Nome"), QStringLiteral("Ano"),
-                           QStringLiteral("Mes")};
-        q->MostraSomente(campos);
         for (const auto &[campo, rotulo] : ROTULOS)
             q->SetDisplayLabel(QString::fromLatin1(campo), QString::fromUtf8(rotulo));
-        for (const auto &[campo, rotulo] : ROTULOS) {
-            const QString c = QString::fromLatin1(campo);
-            if (c != QLatin1String("Matricula") && c != QLatin1String("Mes") && c != QLatin1String("Qt_Dias_Salario") &&
-                c != QLatin1String("Qt_Faltas"))
+        // amounts, rates and hours as money; the key, the days and the
+        // employee's name as they are
+        for (const QString &c : ocultas)
+            if (c != QLatin1String("Qt_Dias_Salario") && c != QLatin1String("Qt_Faltas"))
                 q->SetFormato(c, QStringLiteral("#,##0.00"));
-        }
-        for (const char *c : {"Moradia", "Faltas", "Descontos"})
-            q->SetFormato(QString::fromLatin1(c), QStringLiteral("#,##0.00"));
     }
 
     edtNome = CaixaDetalhe("edtNome", "Nome", QStringLiteral("Nome"), 0, 0, 3);

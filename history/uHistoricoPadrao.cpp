@@ -449,6 +449,14 @@ void TfHistoricoPadrao::SemSomenteAtivosNemPlanilha()
     grpRegistro->setVisible(false);
 }
 
+void TfHistoricoPadrao::ColunasLista(const QStringList &visiveis, const QStringList &ocultas)
+{
+    if (prvConsulta)
+        prvConsulta->MostraSomente(visiveis + ocultas);
+    Lista->Modelo->SetColunasOcultas(ocultas);
+    Lista->DBGrid->SetSelectColumns(true);
+}
+
 TqxDBEdit *TfHistoricoPadrao::CaixaDetalhe(const char *nome, const char *campo, const QString &rotulo, int linha,
                                            int coluna, int colunas)
 {

@@ -131,6 +131,11 @@ protected:
     // common document and delete panels (the screen builds its own).
     void SemSomenteAtivosNemPlanilha();
 
+    // The list's columns, in order: `visiveis` shown, `ocultas` hidden at
+    // first, each shown again by ticking it in the grid's column chooser
+    // (the grid's top-left corner); no other field of the query is listed.
+    void ColunasLista(const QStringList &visiveis, const QStringList &ocultas);
+
     // The list's columns that need more than the default width.
     QHash<QString, int> LargurasMinimas{{QStringLiteral("Nome"), 260}};
 

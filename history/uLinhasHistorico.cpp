@@ -26,6 +26,7 @@ void TMontaLinhasHistorico::Credito(const QString &descricao, double valor, cons
     QString letras = QStringLiteral("---");
     RecuperaIncidenciaRubrica(prvSecao, codigo, prvReferencia, letras);
     CreditoLetras(descricao, valor, letras);
+    prvLinhas.last().Codigo = codigo;
 }
 
 void TMontaLinhasHistorico::CreditoLetras(const QString &descricao, double valor, const QString &letras)

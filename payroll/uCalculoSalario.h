@@ -165,6 +165,8 @@ struct TLinhaPrevia
     double Credito = 0;
     double Debito = 0;
     QString INSS = QStringLiteral("-"), IRRF = QStringLiteral("-"), FGTS = QStringLiteral("-");
+    // the eSocial rubric whose incidences the letters are ("eSocial1000"); empty for none
+    QString Codigo;
 };
 
 class TCalculoSalario

@@ -334,7 +334,7 @@ TfEmpregadoRegistrar::TfEmpregadoRegistrar(QWidget *parent, TfdmKelvaran *dm)
         {"Núm. Identificação INSS", edNIT, 12, 0, 1, false},
         {"Função", cbFuncao, 12, 1, 2, false},
         {"Data Admissão", edDtAdmissao, 12, 3, 1, false},
-        {"Data Demissão", edDtDemissao, 12, 4, 1, true},
+        {"Data Demissão", edDtDemissao, 12, 4, 1, false},
         {"Salário", edSalario, 14, 0, 1, false},
         {"Dependentes IR", edDepIR, 14, 1, 1, false},
         {"Cotas SF", edCotasSF, 14, 2, 1, false},

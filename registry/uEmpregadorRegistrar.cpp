@@ -123,7 +123,12 @@ TfEmpregadorRegistrar::TfEmpregadorRegistrar(QWidget *parent, TfdmKelvaran *dm) 
     linha(QStringLiteral("Cadastro Específico do INSS"), edtCEI);
     ++r;
     linha(QStringLiteral("ID Município"), edIdMunicipio);
-    g->addWidget(edtNoMunicipio, r++, 2, 1, 2);
+    // the name the id finds, under its own label: the one the save's check names
+    auto *lblNoMunicipio = new QLabel(QStringLiteral("Município"), pnlCadastre);
+    lblNoMunicipio->setObjectName(QStringLiteral("lblNoMunicipio"));
+    lblNoMunicipio->setBuddy(edtNoMunicipio);
+    g->addWidget(lblNoMunicipio, r, 2);
+    g->addWidget(edtNoMunicipio, r++, 3);
     g->setRowStretch(r, 1);
     DeclaraOrdemTabulacao(ordem);
 

@@ -535,6 +535,58 @@ void LayoutResumoFolha(TfdmRave &m, TDocumento &documento)
                                "compensatória + IRRF. A recolher = Total - salário-família; o salário-família que "
                                "excede o INSS do período fica a compensar."),
                 F_NOTA);
+
+    // each employee's rubrics of the month, in the order of the summary: the
+    // lines of the month's payslips with the eSocial rubric and its
+    // incidences, to be entered as they are
+    TMemTable &r = m.cdsESResumoRubricas;
+    if (r.Active() && !r.IsEmpty()) {
+        c.Espaco(4);
+        Secao(c, QStringLiteral("RUBRICAS DO MÊS POR EMPREGADO (CÓDIGOS E INCIDÊNCIAS DO eSOCIAL)"));
+        c.Espaco(1.5);
+        for (t.First(); !t.Eof(); t.Next()) {
+            const int matricula = t.AsInteger(QStringLiteral("MATRICULA"));
+            TTabela rub;
+            rub.Colunas = {{QStringLiteral("Rubrica"), 0.52, Qt::AlignLeft},
+                           {QStringLiteral("Código eSocial"), 0.12, Qt::AlignHCenter},
+                           {QStringLiteral("INSS"), 0.06, Qt::AlignHCenter},
+                           {QStringLiteral("IRRF"), 0.06, Qt::AlignHCenter},
+                           {QStringLiteral("FGTS"), 0.06, Qt::AlignHCenter},
+                           {QStringLiteral("Provento"), 0.09, Qt::AlignRight},
+                           {QStringLiteral("Desconto"), 0.09, Qt::AlignRight}};
+            for (r.First(); !r.Eof(); r.Next()) {
+                if (r.AsInteger(QStringLiteral("MATRICULA")) != matricula)
+                    continue;
+                const double credito = r.AsFloat(QStringLiteral("CREDITO")),
+                             debito = r.AsFloat(QStringLiteral("DEBITO"));
+                const QString codigo = r.AsString(QStringLiteral("CODIGO")).trimmed();
+                rub.Linhas.push_back({r.AsString(QStringLiteral("DESCRICAO")).trimmed(),
+                                      codigo.isEmpty() ? QStringLiteral("—") : codigo,
+                                      r.AsString(QStringLiteral("INSS")), r.AsString(QStringLiteral("IRRF")),
+                                      r.AsString(QStringLiteral("FGTS")), credito != 0 ? Valor(credito) : QString(),
+                                      debito != 0 ? Valor(debito) : QString()});
+            }
+            if (rub.Linhas.empty())
+                continue;
+            // the employee's name stays with the first lines of its table
+            c.Garante(5 + 4 * 3.5);
+            c.Paragrafo(QStringLiteral("%1 - %2").arg(t.AsString(QStringLiteral("MATRICULA")),
+                                                      t.AsString(QStringLiteral("NOME")).trimmed()),
+                        TFonte{8, true});
+            c.Espaco(0.8);
+            rub.Fonte = TFonte{7};
+            rub.FonteCabecalho = TFonte{6.5, true};
+            rub.Preenchimento = 0.6;
+            rub.PreenchimentoH = 0.8;
+            c.Tabela(rub);
+            c.Espaco(2.5);
+        }
+        c.Paragrafo(QStringLiteral("Incidências: \"S\" a rubrica entra na base do INSS, do IRRF ou do FGTS; \"N\" não "
+                                   "entra; \"-\" a linha não tem incidência (descontos, reposições). \"—\" no "
+                                   "código: a linha não tem rubrica do eSocial própria (movimentos e descontos "
+                                   "lançados no programa)."),
+                    F_NOTA);
+    }
     c.Finaliza();
 }
 

@@ -33,6 +33,24 @@ struct TLinhaResumoESocial
     QString Reprocessar;
 };
 
+// One rubric an employee's month paid or deducted, as its payslips list it:
+// the line's text, the eSocial rubric whose incidences it carries (empty
+// when the line has none), the incidence letters on INSS, IRRF and FGTS
+// ("S", "N"; "-" where the line has none) and the amount.
+struct TRubricaResumoESocial
+{
+    QString Descricao, Codigo, INSS, IRRF, FGTS;
+    double Credito = 0, Debito = 0;
+};
+// The rubrics of the employee's month (salary, the 13th salary instalment
+// and the termination paid in it, in that order): the payslip lines of the
+// payment histories, which the program hands down at start-up (they are
+// built above this layer); none while it has not.
+using TRubricasMesESocial = std::function<QList<TRubricaResumoESocial>(TfdmKelvaran &dm, int matricula, int ano,
+                                                                       int mes)>;
+void DefineRubricasMesESocial(TRubricasMesESocial rubricas);
+const TRubricasMesESocial &RubricasMesESocial();
+
 // The rows of the employer's month, by name, from the stored collection
 // items and payments; only the employee `apenasMatricula` when not 0. An
 // employee with nothing in the month has no row; `empregadosLidos` receives

@@ -351,6 +351,8 @@ public:
     // guide. Each document fills its own and empties it when done.
     TMemTable cdsDAE{QStringLiteral("cdsDAE")};
     TMemTable cdsESResumoFolha{QStringLiteral("cdsESResumoFolha")};
+    // the rubrics of each employee of the summary, by MATRICULA in its order
+    TMemTable cdsESResumoRubricas{QStringLiteral("cdsESResumoRubricas")};
     TMemTable cdsVerbas{QStringLiteral("cdsVerbas")};
     TMemTable cdsDAEGuiaRescisoria{QStringLiteral("cdsDAEGuiaRescisoria")};
     // ---- what the reports read, as the report methods leave it ---------------------

@@ -95,6 +95,18 @@ void CamposResumoFolha(TMemTable &t)
         t.AdicionaCampo(QLatin1String(c), T::Money, 0, MOEDA);
 }
 
+void CamposResumoRubricas(TMemTable &t)
+{
+    using T = TTipoColuna;
+    t.AdicionaCampo(QStringLiteral("MATRICULA"), T::Long);
+    t.AdicionaCampo(QStringLiteral("DESCRICAO"), T::Alpha, 120);
+    t.AdicionaCampo(QStringLiteral("CODIGO"), T::Alpha, 20);
+    for (const char *c : {"INSS", "IRRF", "FGTS"})
+        t.AdicionaCampo(QLatin1String(c), T::Alpha, 1);
+    for (const char *c : {"CREDITO", "DEBITO"})
+        t.AdicionaCampo(QLatin1String(c), T::Money, 0, MOEDA);
+}
+
 void CamposGuiaRescisoria(TMemTable &t)
 {
     using T = TTipoColuna;
@@ -747,6 +759,24 @@ TLinhaResumoESocial ValoresResumo(const TItemSimples &s, const std::optional<TIt
 
 } // namespace
 
+namespace {
+TRubricasMesESocial &rubricasMes()
+{
+    static TRubricasMesESocial r;
+    return r;
+}
+} // namespace
+
+void DefineRubricasMesESocial(TRubricasMesESocial rubricas)
+{
+    rubricasMes() = std::move(rubricas);
+}
+
+const TRubricasMesESocial &RubricasMesESocial()
+{
+    return rubricasMes();
+}
+
 QList<TLinhaResumoESocial> LinhasResumoFolhaESocial(TfdmKelvaran &dm, int codigoEmpregador, int ano, int mes,
                                                     int apenasMatricula, int *empregadosLidos)
 {
@@ -1304,6 +1334,7 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
     const int ano = primeiro.year(), mes = primeiro.month();
     const QString anoTexto = QString::number(ano);
     TDatasetDocumento ds(cdsESResumoFolha, CamposResumoFolha);
+    TDatasetDocumento rubricas(cdsESResumoRubricas, CamposResumoRubricas);
     SelecionaRelatorio(QStringLiteral("ESResumoFolha"));
     TfdmKelvaran &dm = *DataModule();
 
@@ -1336,6 +1367,22 @@ QString TfdmRave::eSocial_ResumoFolha(const QString &CoEmpregador, const QString
                                  {QStringLiteral("SALARIO_FAMILIA"), l.SalarioFamilia},
                                  {QStringLiteral("VR_A_RECOLHER"), l.ARecolher},
                                  {QStringLiteral("VR_A_COMPENSAR"), l.ACompensar}});
+    // each employee's rubrics, as the month's payslips list them; a month
+    // out of date has none to show (its payslips wait for their run)
+    if (const TRubricasMesESocial &doMes = RubricasMesESocial())
+        for (const TLinhaResumoESocial &l : linhas) {
+            if (!l.Reprocessar.isEmpty())
+                continue;
+            for (const TRubricaResumoESocial &r : doMes(dm, l.Matricula, ano, mes))
+                Grava(cdsESResumoRubricas, {{QStringLiteral("MATRICULA"), l.Matricula},
+                                            {QStringLiteral("DESCRICAO"), r.Descricao},
+                                            {QStringLiteral("CODIGO"), r.Codigo},
+                                            {QStringLiteral("INSS"), r.INSS},
+                                            {QStringLiteral("IRRF"), r.IRRF},
+                                            {QStringLiteral("FGTS"), r.FGTS},
+                                            {QStringLiteral("CREDITO"), r.Credito},
+                                            {QStringLiteral("DEBITO"), r.Debito}});
+        }
     if (cdsESResumoFolha.IsEmpty())
         return QStringLiteral("vazio");
 

@@ -167,6 +167,8 @@ QVariant TModeloBuffer::headerData(int secao, Qt::Orientation o, int role) const
         return campo;
     case TqzDBGrid::FieldTagRole:
         return prvDs ? prvDs->Tag(campo) : 0;
+    case TqzDBGrid::ColumnHiddenRole:
+        return prvOcultas.contains(campo, Qt::CaseInsensitive);
     default:
         return {};
     }
@@ -224,6 +226,16 @@ TListaAba::TListaAba(bool cadastro, QWidget *parent) : QWidget(parent), prvCadas
     Modelo = new TModeloBuffer(this);
     DBGrid->setModel(Modelo);
     l->addWidget(DBGrid, 1);
+    // the columns chosen in the grid's column chooser stay as chosen when the
+    // list runs again (a refresh, a search): the grid builds its columns anew
+    // from the model's, hidden or not
+    connect(DBGrid, &TqzDBGrid::OnAfterSelectColumns, this, [this] {
+        QStringList ocultas;
+        for (int i = 0; i < DBGrid->Columns().Count(); ++i)
+            if (!DBGrid->Columns()[i]->Visible())
+                ocultas << DBGrid->Columns()[i]->FieldName();
+        Modelo->SetColunasOcultas(ocultas);
+    });
 
     pnlGrade = new QWidget(this);
     pnlGrade->setObjectName(QStringLiteral("pnlGrade"));

@@ -40,6 +40,9 @@ public:
     void Recarrega();
     // Row `linha`, the dataset's current one, as the dataset holds it now.
     void RecarregaLinha(int linha);
+    // Fields whose columns start hidden: the grid's column chooser lists
+    // them unticked and shows them when ticked.
+    void SetColunasOcultas(const QStringList &campos) { prvOcultas = campos; }
 
     int rowCount(const QModelIndex &p = {}) const override;
     int columnCount(const QModelIndex &p = {}) const override;
@@ -48,7 +51,7 @@ public:
 
 private:
     QPointer<TEditBuffer> prvDs;
-    QStringList prvCampos;
+    QStringList prvCampos, prvOcultas;
     std::vector<QVariantList> prvLinhas;
 };
 

@@ -7,6 +7,7 @@
 #include "tests/app/janelaPrincipalTeste.h"
 #include "app/uTelas.h"
 #include "components/qxRadio.h"
+#include "components/qzDBGrid.h"
 #include "data/kvSql.h"
 #include "data/uTabelasOficiais.h"
 #include "foundation/kvDatas.h"
@@ -206,6 +207,39 @@ QStringList legendasCitadas(const QString &html)
     return r;
 }
 
+// The titles of every column of the screen's data grids, hidden ones too
+// (those the grid's column chooser can show).
+QStringList colunasDasGrades(QWidget *tela)
+{
+    QStringList r;
+    for (TqzDBGrid *g : tela->findChildren<TqzDBGrid *>()) {
+        const QAbstractItemModel *m = g->SourceModel();
+        for (int c = 0; m && c < m->columnCount(); ++c) {
+            const QString t = legendaNormalizada(m->headerData(c, Qt::Horizontal).toString());
+            if (!t.isEmpty() && !r.contains(t))
+                r << t;
+        }
+    }
+    return r;
+}
+
+// The column titles a page says its screen's list has: those in straight
+// quotes inside a paragraph marked class="colunas".
+QStringList colunasCitadas(const QString &html)
+{
+    QStringList r;
+    static const QRegularExpression bloco(QStringLiteral(R"re(<p class="colunas">(.*?)</p>)re"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression aspas(QStringLiteral("\"([^\"]+)\""));
+    for (auto it = bloco.globalMatch(html); it.hasNext();)
+        for (auto a = aspas.globalMatch(textoVisivel(it.next().captured(1))); a.hasNext();) {
+            const QString t = legendaNormalizada(a.next().captured(1));
+            if (!t.isEmpty() && !r.contains(t))
+                r << t;
+        }
+    return r;
+}
+
 class ManualTelas : public ::testing::Test
 {
 protected:
@@ -245,6 +279,8 @@ protected:
         QStringList Legendas;
         // every caption the screen has, shown or hidden in this state
         QStringList Todas;
+        // the titles of its grids' columns, hidden ones too
+        QStringList Colunas;
     };
     QList<TVista> vistas();
 
@@ -288,7 +324,8 @@ QList<ManualTelas::TVista> ManualTelas::vistas()
                     ADD_FAILURE() << "não abriu: " << nome.toStdString();
                     continue;
                 }
-                r.append({nome, contextoAtual(), legendasDaTela(tela), legendasVisiveis(tela, true)});
+                r.append({nome, contextoAtual(), legendasDaTela(tela), legendasVisiveis(tela, true),
+                          colunasDasGrades(tela)});
                 kvtest::FechaTela(tela);
             } else {
                 bool visto = false;
@@ -299,7 +336,8 @@ QList<ManualTelas::TVista> ManualTelas::vistas()
                         return;
                     visto = true;
                     relogio.stop();
-                    r.append({nome, contextoAtual(), legendasDaTela(d), legendasVisiveis(d, true)});
+                    r.append({nome, contextoAtual(), legendasDaTela(d), legendasVisiveis(d, true),
+                              colunasDasGrades(d)});
                     d->reject();
                 });
                 relogio.start(5);
@@ -384,6 +422,31 @@ TEST_F(ManualTelas, CadaContextoTemSuaPaginaComAsLegendasDaTela)
                                       << sobram.join("\", \"").toStdString() << "\"";
     }
     EXPECT_GT(paginasComCaixas, 20);
+    // a page that lists its screen's columns names each column the list has,
+    // shown or to be shown by the column chooser, and no other
+    QMap<int, QStringList> colunasDaTela;
+    for (const TVista &v : vs)
+        colunasDaTela[v.Contexto] << v.Colunas;
+    int paginasComColunas = 0;
+    for (auto it = colunasDaTela.cbegin(); it != colunasDaTela.cend(); ++it) {
+        const QString arquivo = QString::number(it.key()) + ".html";
+        const QStringList citadas = colunasCitadas(leTexto(pasta + arquivo));
+        if (citadas.isEmpty())
+            continue;
+        ++paginasComColunas;
+        QStringList sobram, faltam;
+        for (const QString &c : citadas)
+            if (!it.value().contains(c))
+                sobram << c;
+        for (const QString &c : it.value())
+            if (!citadas.contains(c))
+                faltam << c;
+        EXPECT_TRUE(sobram.isEmpty()) << arquivo.toStdString() << " cita colunas que a lista não tem: \""
+                                      << sobram.join("\", \"").toStdString() << "\"";
+        EXPECT_TRUE(faltam.isEmpty()) << arquivo.toStdString() << " não cita as colunas: \""
+                                      << faltam.join("\", \"").toStdString() << "\"";
+    }
+    EXPECT_GE(paginasComColunas, 2);
     // and no numbered page is left over from a context no screen gives
     static const QRegularExpression numerada(QStringLiteral("^(\\d+)\\.html$"));
     for (const QString &f : QDir(pasta).entryList({QStringLiteral("*.html")}, QDir::Files)) {

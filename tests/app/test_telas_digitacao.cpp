@@ -9,6 +9,7 @@
 #include "foundation/kvDatas.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/uGlobal.h"
+#include "reports/udmRave.h"
 #include "components/qxComum.h"
 #include "screens/uFormPadrao.h"
 #include "screens/uPesquisaLista.h"
@@ -19,11 +20,14 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -42,6 +46,11 @@ struct TPasso
         Mensagem,  // the program said the text
         Calado,    // the program said nothing since the last step of this kind
         Marcada,   // the box named shows the mark of a required box
+        Itens,     // the list named holds the texts ("a|b|c"), in order
+        Legenda,   // the box named is captioned with the text beside it
+        SemMarca,  // the box named shows no mark of a required box, nor does its caption
+        NaPagina,  // the screen's manual page (by its help context) says the text
+        Previsto,  // the last document previewed holds the texts ("a|b|c"), one after the other
         Inteiro,   // the box named shows its whole text, from its start
         DoInicio,  // the box named shows its text from its start
         Janela     // the steps of `dentro` made in the window the next click opens
@@ -71,6 +80,11 @@ TPasso mensagem(const QString &texto) { return passo(TPasso::Mensagem, "", texto
 TPasso calado() { return passo(TPasso::Calado); }
 TPasso marcada(const char *objeto) { return passo(TPasso::Marcada, objeto); }
 TPasso inteiro(const char *objeto) { return passo(TPasso::Inteiro, objeto); }
+TPasso itens(const char *objeto, const QString &texto) { return passo(TPasso::Itens, objeto, texto); }
+TPasso legenda(const char *objeto, const QString &texto) { return passo(TPasso::Legenda, objeto, texto); }
+TPasso semMarca(const char *objeto) { return passo(TPasso::SemMarca, objeto); }
+TPasso naPagina(const QString &texto) { return passo(TPasso::NaPagina, "", texto); }
+TPasso previsto(const QString &texto) { return passo(TPasso::Previsto, "", texto); }
 TPasso doInicio(const char *objeto) { return passo(TPasso::DoInicio, objeto); }
 // The steps made in the window the next click opens.
 TPasso naJanela(std::vector<TPasso> passos)
@@ -206,6 +220,45 @@ protected:
                     EXPECT_EQ(l->cursorPosition(), 0) << p.objeto << ": " << l->text().toStdString();
                 }
                 break;
+            case TPasso::Itens:
+                if (auto *c = qobject_cast<QComboBox *>(controle(raiz, p.objeto))) {
+                    QStringList t;
+                    for (int i = 0; i < c->count(); ++i)
+                        t << c->itemText(i);
+                    EXPECT_EQ(t.join('|'), p.texto) << p.objeto;
+                }
+                break;
+            case TPasso::Legenda:
+                if (QWidget *w = controle(raiz, p.objeto)) {
+                    EXPECT_EQ(qxLegendaDaCaixa(w), p.texto) << p.objeto;
+                }
+                break;
+            case TPasso::SemMarca:
+                if (QWidget *w = controle(raiz, p.objeto)) {
+                    EXPECT_NE(w->palette().color(QPalette::Active, QPalette::Base).name(), qxCores::clInfoBk().name())
+                        << p.objeto;
+                    // a bold caption reads as required, as "Nome Empregado"'s
+                    for (QLabel *l : raiz->findChildren<QLabel *>())
+                        if (l->buddy() == w) {
+                            EXPECT_FALSE(l->font().bold()) << l->text().toStdString();
+                        }
+                }
+                break;
+            case TPasso::NaPagina: {
+                auto *tela = qobject_cast<TfFormPadrao *>(raiz);
+                ASSERT_NE(tela, nullptr);
+                QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/../Help/") +
+                        QString::number(tela->HelpContext) + QStringLiteral(".html"));
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+                QTextDocument d;
+                d.setHtml(QString::fromUtf8(f.readAll()));
+                const QString pagina = d.toPlainText().replace(QChar(0xA0), QLatin1Char(' ')).simplified();
+                EXPECT_TRUE(pagina.contains(p.texto)) << tela->HelpContext << ": " << p.texto.toStdString();
+                break;
+            }
+            case TPasso::Previsto:
+                EXPECT_TRUE(previa.join('|').contains(p.texto)) << previa.join('|').toStdString();
+                break;
             case TPasso::Marcada:
                 if (QWidget *w = controle(raiz, p.objeto)) {
                     EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::Base).name(), qxCores::clInfoBk().name())
@@ -245,6 +298,7 @@ protected:
 
     QStringList mensagens;
     qsizetype ditas = 0;
+    QStringList previa; // the texts of the last document previewed, when the test catches previews
 };
 
 } // namespace
@@ -370,6 +424,73 @@ TEST_P(TelasDigitacao, RotulosMarcasEMascaras)
         executa(c);
         janela->FechaTelas();
     }
+}
+
+// What the pages say of their screens is what the screens show: the
+// municipality's name under its own caption and the eleven marital states of
+// "Cadastrar Empregador", a dismissal date not marked as required and the
+// question about an admission still to come on "Cadastrar Empregado", the
+// date of the hours as the list and the record of "Administrar Banco de
+// Horas" caption it.
+TEST_P(TelasDigitacao, TelasComoAsPaginasDizem)
+{
+    DefineHojeTeste(QDate(2026, 12, 18));
+    dm().ComandoExec("insert into Bco_Horas (Matricula, Data, Dia_Semana, Ocorrencia, Saldo_Horas_1, Situacao) "
+                     "values (1, ?, 'Sábado', 'Hora Extra', 2, 'Pendente')",
+                     {QDate(2026, 11, 7)});
+    // November/2026 of Ana Souza processed: 30 days of 1.621,00, INSS 121,58
+    kvtest::Insere(dm(), "Pagm_Sal", {{"Matricula", 1}, {"Ano", 2026}, {"Mes", 11}, {"Salario", 1621.0},
+                              {"Qt_Dias_Salario", 30}, {"Vlr_INSS_Emp", 121.58}});
+    kvtest::Insere(dm(), "Simples", {{"Matricula", 1}, {"Ano", 2026}, {"Mes", 11}, {"Id_Referencia", 10},
+                             {"Vr_Base_INSS", 1621.0}, {"Vr_INSS_Empregado", 121.58}});
+    DefineJanelasRelatorio([this](std::unique_ptr<TRelatorioMemoria> r, const QString &) {
+        previa = r->Documento().Textos();
+    }, {});
+    const QString estados = QStringLiteral("Solteiro|Solteira|Casado|Casada|Separado|Separada|Divorciado|"
+                                           "Divorciada|Viúvo|Viúva|União Estável");
+    const TCaso casos[] = {
+        {"\"Cadastrar Empregador\": o nome do município sob \"Município\", os 11 estados civis da página",
+         "TfEmpregadorRegistrar",
+         {tecla(Qt::Key_F2), itens("cbEstCivil", estados),
+          naPagina(QStringLiteral("\"Solteiro\", \"Solteira\", \"Casado\", \"Casada\", \"Separado\", "
+                                  "\"Separada\", \"Divorciado\", \"Divorciada\", \"Viúvo\", \"Viúva\" ou "
+                                  "\"União Estável\"")),
+          clica("edIdMunicipio"), teclas("7"), tecla(Qt::Key_Tab), mostra("edtNoMunicipio", "Campinas"),
+          legenda("edtNoMunicipio", "Município"), legenda("edIdMunicipio", "ID Município"),
+          naPagina(QStringLiteral("\"Município\" O nome do município do \"ID Município\"")), tecla(Qt::Key_F6)}},
+        {"\"Cadastrar Empregado\": \"Data Demissão\" sem marca de obrigatória; a admissão futura perguntada como "
+         "a página diz",
+         "TfEmpregadoRegistrar",
+         {semMarca("edDtDemissao"), legenda("edDtDemissao", "Data Demissão"),
+          naPagina(QStringLiteral("\"Data Demissão\" Não é obrigatória")), tecla(Qt::Key_F3),
+          semMarca("edDtDemissao"), clica("edDtAdmissao"), apaga(), teclas("29022028"), tecla(Qt::Key_F5),
+          mensagem("Data Admissão 29/02/2028 posterior à data de hoje. Salvar assim mesmo?"),
+          naPagina(QStringLiteral("posterior à data de hoje. Salvar assim mesmo?\", com \"Não\" já escolhido")),
+          foco("edDtAdmissao"), tecla(Qt::Key_F6)}},
+        {"\"Administrar Banco de Horas\": \"Data\" na lista e \"Data Hora Extra\" no registro",
+         "TfAdministrarBancoHoras",
+         {legenda("edData", "Data Hora Extra"), legenda("edDtVencimento", "Data Vencimento"),
+          legenda("edDtReferencia", "Data Referência"),
+          naPagina(QStringLiteral("\"Data Hora Extra\" (a \"Data\" da lista)")), calado()}},
+        {"\"Resumo da Folha (eSocial)\": as rubricas do mês de cada empregado com código e incidências",
+         "TfESResumoFolha",
+         {clica("edCodigo"), teclas("1"), tecla(Qt::Key_Tab), clica("edMes"), apaga(), teclas("11"),
+          clica("btnVisualizar"), calado(),
+          previsto(QStringLiteral("1 - Ana Souza|Rubrica|Código eSocial|INSS|IRRF|FGTS|Provento|Desconto|"
+                                  "Salário (30 dias)|eSocial1000|S|S|S|1.621,00|Contribuição para o INSS|—|-|-|-|"
+                                  "121,58")),
+          naPagina(QStringLiteral("cada uma com o \"Código eSocial\" da rubrica")),
+          naPagina(QStringLiteral("as incidências \"INSS\", \"IRRF\" e \"FGTS\"")),
+          naPagina(QStringLiteral("o valor em \"Provento\" ou \"Desconto\""))}},
+    };
+    for (const TCaso &c : casos) {
+        executa(c);
+        janela->FechaTelas();
+    }
+    DefineHojeTeste(QDate());
+    DefineJanelasRelatorio({}, {});
+    EXPECT_EQ(dm().ComandoSelect("select count(*) from Empregdr"), "1");
+    EXPECT_EQ(dm().ComandoSelect("select Dt_Admissao from Empregad where Matricula = 1"), "01/03/2024");
 }
 
 // A name looked up shows from its first letter: "Registrar Conta Bancária"

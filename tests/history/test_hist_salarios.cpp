@@ -11,7 +11,14 @@
 #include "foundation/kvArquivos.h"
 #include "foundation/kvDatas.h"
 #include "foundation/uGlobal.h"
+#include "components/qxEdit.h"
+#include "components/qxDBEdit.h"
+#include "components/qzColSelect.h"
+#include "components/qzDBGrid.h"
+#include "history/uHistDecimo.h"
 #include "history/uHistSalarios.h"
+#include "history/uRubricasResumoESocial.h"
+#include "reports/kvResumoESocial.h"
 #include "payroll/uCalculoSalario.h"
 #include "reports/udmRave.h"
 #include "screens/uListaAba.h"
@@ -22,7 +29,12 @@
 #include "tests/testsupport.h"
 #include "tests/xlsxLido.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -579,6 +591,178 @@ TEST_P(HistSalarios, ReimpressaoDosQuatroDocumentosComAsChavesDaLinha)
     EXPECT_FALSE(impressos.at(1).contains(hoje)) << impressos.at(1).toStdString();
     glbReportDate = "0";
     glbPrinterSetup = impressora;
+}
+
+// The columns the lists start with hidden are there to be shown: a click on
+// the grid's top-left corner opens the column chooser, which lists them by
+// their titles, unticked; ticking one and closing shows it. On the salary
+// and the 13th salary histories, each with a stored row.
+TEST_P(HistSalarios, ColunasEscondidasMostradasPelaEscolhaDeColunas)
+{
+    pagamento(1, 2024, 3, 2200, 165);
+    Insere(dm(), "Pg_13Sal", {{"Matricula", 1}, {"Ano", 2024}, {"Mes_Parcela_1", 11}, {"Vlr_Parcela_1", 1100.0},
+                              {"Mes_Parcela_2", 0}, {"Vlr_Parcela_2", 0.0}});
+    struct TCaso
+    {
+        const char *Tela;
+        std::function<TfHistoricoPadrao *()> Cria;
+        QStringList Visiveis, Escondidas;
+        const char *Marcar, *Campo;
+    };
+    const TCaso casos[] = {
+        {"fHistSalarios", [this] { return new TfHistSalarios(nullptr, &dm()); },
+         {"Matrícula", "Nome", "Ano", "Mês"},
+         {"Salário", "Bonificações", "Rep. INSS Salários", "Rep. INSS Férias", "Alíquota INSS Empregado",
+          "Alíquota INSS Empregador", "Valor INSS Empregado", "Valor INSS Empregador", "Imposto Renda",
+          "Contribuição Sindical", "Vale-transporte", "Alimentação", "Moradia", "Faltas", "Descontos",
+          "Dias de Salário", "Dias Faltas", "Qtd Horas Extras Diurnas", "Horas Extras Diurnas",
+          "DSR Horas Extras Diurnas", "Qtd Horas Extras Noturnas", "Horas Extras Noturnas",
+          "DSR Horas Extras Noturnas", "Qtd Horas Adicional Noturno", "Vr Horas Adicional Noturno",
+          "DSR Adicional Noturno", "Cotas Salário-família", "Vr Salário-família", "Qtd HorasAtraso",
+          "Vr Horas Atraso"},
+         "Bonificações", "Bonificacoes"},
+        {"fHistDecimo", [this] { return new TfHistDecimo(nullptr, &dm()); },
+         {"Matrícula", "Nome", "Ano", "Mês Parcela 1", "Mês Parcela 2", "Valor Parcela 1", "Valor Parcela 2"},
+         {"Imposto Renda", "Alíquota INSS Empregado", "Alíquota INSS Empregador", "Valor INSS Empregado",
+          "Valor INSS Empregador", "Reposição INSS", "Qtd Horas Extras Diurnas", "Vr Horas Extras Diurnas",
+          "DSR Horas Extras Diurnas", "Qtd Horas Extras Noturnas", "Vr Horas Extras Noturnas",
+          "DSR Horas Extras Noturnas", "Qtd Horas Adicional Noturno", "Vr Adicional Noturno",
+          "DSR Adicional Noturno"},
+         "Reposição INSS", "Reposicao_INSS"},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.Tela);
+        std::unique_ptr<TfHistoricoPadrao> t(c.Cria());
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        t->resize(1200, 640);
+        t->show();
+        t->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+        TqzDBGrid *grade = t->Lista->DBGrid;
+        ASSERT_EQ(t->qryHistorico()->RecordCount(), 1);
+        // the grid's columns, in order: the shown ones, then the hidden ones
+        QStringList titulos, visiveis;
+        for (int i = 0; i < grade->Columns().Count(); ++i) {
+            titulos << grade->SourceModel()->headerData(i, Qt::Horizontal).toString();
+            if (!grade->isColumnHidden(i))
+                visiveis << titulos.last();
+        }
+        EXPECT_EQ(titulos, c.Visiveis + c.Escondidas);
+        EXPECT_EQ(visiveis, c.Visiveis);
+        EXPECT_EQ(t->Lista->ComboBox->count(), 0) << "the hidden-columns box holds only what the user hid";
+
+        // the chooser, from the grid's corner: every column by its title,
+        // the hidden ones unticked; one ticked and the window closed
+        auto *canto = grade->findChild<QAbstractButton *>();
+        ASSERT_NE(canto, nullptr);
+        QStringList listados, marcados;
+        QTimer::singleShot(50, [&] {
+            auto *f = qobject_cast<TqzColSelectFrm *>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->windowTitle(), "Selecionar Colunas");
+            for (int i = 0; i < f->ColList->count(); ++i) {
+                QListWidgetItem *item = f->ColList->item(i);
+                listados << item->text();
+                if (item->checkState() == Qt::Checked)
+                    marcados << item->text();
+            }
+            const auto achados = f->ColList->findItems(QString::fromUtf8(c.Marcar), Qt::MatchExactly);
+            ASSERT_EQ(achados.size(), 1);
+            QListWidget *lista = f->ColList;
+            const QRect r = lista->visualItemRect(achados.first());
+            lista->scrollToItem(achados.first());
+            // a click on the item's check box ticks it
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                              lista->visualItemRect(achados.first()).topLeft() + QPoint(8, r.height() / 2));
+            if (achados.first()->checkState() != Qt::Checked)
+                QTest::keyClick(lista, Qt::Key_Space); // the item is current: Space ticks it
+            EXPECT_EQ(achados.first()->checkState(), Qt::Checked);
+            f->close();
+        });
+        QTest::mouseClick(canto, Qt::LeftButton);
+        EXPECT_EQ(listados, c.Visiveis + c.Escondidas);
+        EXPECT_EQ(marcados, c.Visiveis);
+        const int coluna = grade->SourceColumnOf(QString::fromLatin1(c.Campo));
+        ASSERT_GE(coluna, 0);
+        EXPECT_FALSE(grade->isColumnHidden(coluna));
+        EXPECT_TRUE(grade->Columns().FindField(QString::fromLatin1(c.Campo))->Visible());
+        // a refresh keeps the choice
+        t->Lista->btnRefreshClick();
+        EXPECT_FALSE(grade->isColumnHidden(coluna));
+    }
+}
+
+// The 13th salary's detail: each month box says whose month it is.
+TEST_P(HistSalarios, DecimoDetalheComOMesDeCadaParcela)
+{
+    TfHistDecimo t(nullptr, &dm());
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    t.resize(1200, 640);
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    t.Paginas->setCurrentWidget(t.tabDetail);
+    ExecutaEventosPostados();
+    QStringList rotulos;
+    for (QLabel *l : t.pnlCadastre->findChildren<QLabel *>())
+        rotulos << l->text();
+    EXPECT_EQ(rotulos.count("Mês"), 0) << rotulos.join("|").toStdString();
+    EXPECT_EQ(rotulos.count("Mês Parcela 1"), 1);
+    EXPECT_EQ(rotulos.count("Mês Parcela 2"), 1);
+    // each label names its own box
+    for (auto [rotulo, caixa] : {std::pair{"Mês Parcela 1", t.edtMesParcela1}, {"Mês Parcela 2", t.edtMesParcela2}})
+        for (QLabel *l : t.pnlCadastre->findChildren<QLabel *>())
+            if (l->text() == QString::fromUtf8(rotulo)) {
+                const QRect rl = l->geometry(), rc = caixa->geometry();
+                EXPECT_EQ(rl.left(), rc.left()) << rotulo;
+                EXPECT_LT(rl.top(), rc.top()) << rotulo;
+            }
+}
+
+// The eSocial payroll summary lists, under its totals, each employee's
+// rubrics of the month as the salary history rebuilds the payslip: the
+// line, its eSocial rubric, the incidences on INSS, IRRF and FGTS and the
+// amount; a movement typed in the program has no rubric of its own.
+TEST_P(HistSalarios, ResumoESocialComAsRubricasDeCadaEmpregado)
+{
+    // March/2024 of employee 1: 30 days of salary 2.200,00, 10 hours of
+    // night premium (40,00) with its weekly rest (8,00), one family
+    // allowance quota (62,04), INSS 165,00 and a bonus typed in the program
+    // (100,00, INSS and FGTS but no income tax)
+    pagamento(1, 2024, 3, 2200, 165);
+    dm().ComandoExec("update Pagm_Sal set Qt_Hora_Ad_Noturno = 10, Vr_Ad_Noturno = 40, DSR_Ad_Noturno = 8, "
+                     "Cotas_SF = 1, Vr_Salario_Familia = 62.04 where Matricula = 1");
+    dm().ComandoExec("update Simples set Vr_Base_INSS = 2348, Vr_INSS_Empregado = 165 where Matricula = 1");
+    Insere(dm(), "Reg_Finc", {{"Data", QDate(2024, 3, 4)}, {"Numero", 1}, {"Matricula", 1}, {"Valor", 100.0},
+                              {"Categoria", "C"}, {"Descricao", QStringLiteral("Gratificação")},
+                              {"Ic_INSS", "S"}, {"Ic_IRRF", "N"}, {"Ic_FGTS", "S"}});
+    TfdmRave rave;
+    rave.SetDataModule(&dm());
+    QStringList textos;
+    DefineJanelasRelatorio([&](std::unique_ptr<TRelatorioMemoria> r, const QString &) { textos = r->Documento().Textos(); },
+                           {});
+    DefineRubricasMesESocial(RubricasDoMesESocial);
+    rave.eSocial_ResumoFolha("1", "Empregador 1", "2024", "3", "", QString(), QString(), false, true, false, 0);
+    DefineRubricasMesESocial({});
+
+    const qsizetype secao = textos.indexOf("RUBRICAS DO MÊS POR EMPREGADO (CÓDIGOS E INCIDÊNCIAS DO eSOCIAL)");
+    ASSERT_GE(secao, 0) << textos.join("|").toStdString();
+    const QStringList rubricas = textos.mid(secao + 1);
+    ASSERT_FALSE(rubricas.isEmpty());
+    EXPECT_EQ(rubricas.first(), "1 - Empregado 1");
+    const QString tabela = rubricas.join("|");
+    // each line: rubric, code, INSS, IRRF, FGTS, then the amount
+    for (const char *linha : {"Salário (30 dias)|eSocial1000|S|S|S|2.200,00",
+                              "Adicional Noturno (10,00 horas)|eSocial1130|S|S|S|40,00",
+                              "DSR sobre Adicional Noturno|eSocial1211|S|S|S|8,00",
+                              "Salário-família (1,00 cota)|eSocial1720|N|N|N|62,04",
+                              "Gratificação|—|S|N|S|100,00",
+                              "Contribuição para o INSS|—|-|-|-|165,00"})
+        EXPECT_TRUE(tabela.contains(QString::fromUtf8(linha))) << linha << "\n" << tabela.toStdString();
+    // the payslip's totals are no rubric; the dismissed employee without a
+    // month has no line
+    EXPECT_FALSE(tabela.contains("Total Créditos")) << tabela.toStdString();
+    EXPECT_FALSE(tabela.contains("Empregado 2")) << tabela.toStdString();
+    DefineJanelasRelatorio({}, {});
 }
 
 KV_INSTANCIA_DOIS_MOTORES(HistSalarios);
