@@ -17,39 +17,61 @@ TfHistFerias::TfHistFerias(QWidget *parent, TfdmKelvaran *dm)
                         {QStringLiteral("Matricula"), QStringLiteral("Ano"), QStringLiteral("Mes"),
                          QStringLiteral("Fracao")})
 {
+    // the first nine columns shown, the rest hidden until chosen in the
+    // grid's column chooser, each with its title
+    const std::pair<const char *, const char *> rotulos[] = {
+        {"Matricula", "Matrícula"},
+        {"Nome", "Nome"},
+        {"Ano", "Ano"},
+        {"Mes", "Mês"},
+        {"Fracao", "Fração"},
+        {"Dt_Ini_Ferias", "Data Início"},
+        {"Dt_Fim_Ferias", "Data Fim"},
+        {"Dt_Ini_Aquisic", "Data Início Aquisição"},
+        {"Dt_Fim_Aquisic", "Data Fim Aquisição"},
+        {"Salario_Ferias", "Salário Férias"},
+        {"Adicional", "Adicional"},
+        {"Repouso", "Repouso"},
+        {"Abono_Pec", "Abono Pecuniário"},
+        {"Vr_Adicional_Abono", "Adicional Abono"},
+        {"Carga_Horaria_Semanal", "Carga Horária"},
+        {"Faltas", "Faltas"},
+        {"Imposto_Renda", "Imposto Renda"},
+        {"Descontos", "Descontos"},
+        {"Aliq_INSS_Emp", "INSS Empregado (%)"},
+        {"Aliq_INSS_Pat", "INSS Empregador (%)"},
+        {"Vlr_INSS_Emp", "Valor INSS Empregado"},
+        {"Vlr_INSS_Pat", "Valor INSS Empregador"},
+        {"Qt_Prevista", "Dias Apurados"},
+        {"Qt_Concedida", "Dias Concedidos"},
+        {"Qt_Convertida", "Dias Convertidos"},
+        {"Qt_Hora_Extra_Diurna", "Qtd Hora Extra Diurna"},
+        {"Hora_Extra_Diurna", "Hora Extra Diurna"},
+        {"DSR_Hora_Extra_Diurna", "DSR Hora Extra Diurna"},
+        {"Qt_Hora_Extra_Noturna", "Qtd Hora Extra Noturna"},
+        {"Hora_Extra_Noturna", "Hora Extra Noturna"},
+        {"DSR_Hora_Extra_Noturna", "DSR Hora Extra Noturna"},
+        {"Qt_Hora_Ad_Noturno", "Qtd Horas Adicional Noturno"},
+        {"Vr_Ad_Noturno", "Vr Adicional Noturno"},
+        {"DSR_Ad_Noturno", "DSR Adicional Noturno"},
+        {"Cotas_SF", "Cotas Salário-família"},
+        {"Vr_Salario_Familia", "Vr Salário-família"},
+        {"Ic_Processamento", "Processamento (1=Real, 2=Virtual)"},
+        {"Vr_Dobra_Ferias", "Férias em Dobro"},
+        {"Vr_Terco_Dobra_Ferias", "Terço Férias em Dobro"},
+        {"Base_INSS", "Base INSS"},
+        {"Base_IRRF", "Base IRRF"},
+        {"Base_FGTS", "Base FGTS"},
+    };
+    QStringList visiveis, ocultas;
+    for (const auto &[campo, rotulo] : rotulos)
+        (visiveis.size() < 9 ? visiveis : ocultas) << QString::fromLatin1(campo);
+    ColunasLista(visiveis, ocultas);
     if (TEditBuffer *q = qryHistorico()) {
-        q->MostraSomente({QStringLiteral("Matricula"), QStringLiteral("Nome"), QStringLiteral("Ano"),
-                          QStringLiteral("Mes"), QStringLiteral("Fracao"), QStringLiteral("Dt_Ini_Ferias"),
-                          QStringLiteral("Dt_Fim_Ferias"), QStringLiteral("Dt_Ini_Aquisic"),
-                          QStringLiteral("Dt_Fim_Aquisic")});
-        const std::pair<const char *, const char *> rotulos[] = {
-            {"Matricula", "Matrícula"},
-            {"Mes", "Mês"},
-            {"Fracao", "Fração"},
-            {"Dt_Ini_Ferias", "Data Início"},
-            {"Dt_Fim_Ferias", "Data Fim"},
-            {"Dt_Ini_Aquisic", "Data Início Aquisição"},
-            {"Dt_Fim_Aquisic", "Data Fim Aquisição"},
-            {"Salario_Ferias", "Salário Férias"},
-            {"Abono_Pec", "Abono Pecuniário"},
-            {"Imposto_Renda", "Imposto Renda"},
-            {"Aliq_INSS_Emp", "INSS Empregado (%)"},
-            {"Aliq_INSS_Pat", "INSS Empregador (%)"},
-            {"Vlr_INSS_Emp", "Valor INSS Empregado"},
-            {"Vlr_INSS_Pat", "Valor INSS Empregador"},
-            {"Qt_Prevista", "Dias Apurados"},
-            {"Qt_Concedida", "Dias Concedidos"},
-            {"Qt_Convertida", "Dias Convertidos"},
-            {"Qt_Hora_Extra_Diurna", "Qtd Hora Extra Diurna"},
-            {"Hora_Extra_Diurna", "Hora Extra Diurna"},
-            {"DSR_Hora_Extra_Diurna", "DSR Hora Extra Diurna"},
-            {"Qt_Hora_Extra_Noturna", "Qtd Hora Extra Noturna"},
-            {"Hora_Extra_Noturna", "Hora Extra Noturna"},
-            {"DSR_Hora_Extra_Noturna", "DSR Hora Extra Noturna"},
-            {"Ic_Processamento", "Processamento (1=Real, 2=Virtual)"},
-        };
         for (const auto &[campo, rotulo] : rotulos)
             q->SetDisplayLabel(QString::fromLatin1(campo), QString::fromUtf8(rotulo));
+        // money and hours as money; the counts, the processing mark and the
+        // three bases as they are
         for (const char *c :
              {"Salario_Ferias", "Adicional", "Repouso", "Abono_Pec", "Vr_Adicional_Abono", "Carga_Horaria_Semanal",
               "Faltas", "Imposto_Renda", "Descontos", "Aliq_INSS_Emp", "Aliq_INSS_Pat", "Vlr_INSS_Emp", "Vlr_INSS_Pat",

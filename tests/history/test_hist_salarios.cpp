@@ -16,6 +16,7 @@
 #include "components/qzColSelect.h"
 #include "components/qzDBGrid.h"
 #include "history/uHistDecimo.h"
+#include "history/uHistFerias.h"
 #include "history/uHistSalarios.h"
 #include "history/uRubricasResumoESocial.h"
 #include "reports/kvResumoESocial.h"
@@ -602,6 +603,8 @@ TEST_P(HistSalarios, ColunasEscondidasMostradasPelaEscolhaDeColunas)
     pagamento(1, 2024, 3, 2200, 165);
     Insere(dm(), "Pg_13Sal", {{"Matricula", 1}, {"Ano", 2024}, {"Mes_Parcela_1", 11}, {"Vlr_Parcela_1", 1100.0},
                               {"Mes_Parcela_2", 0}, {"Vlr_Parcela_2", 0.0}});
+    Insere(dm(), "Ferias", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 7}, {"Fracao", 1}, {"Salario_Ferias", 2200.0},
+                            {"Ic_Processamento", 1}});
     struct TCaso
     {
         const char *Tela;
@@ -629,6 +632,17 @@ TEST_P(HistSalarios, ColunasEscondidasMostradasPelaEscolhaDeColunas)
           "DSR Horas Extras Noturnas", "Qtd Horas Adicional Noturno", "Vr Adicional Noturno",
           "DSR Adicional Noturno"},
          "Reposição INSS", "Reposicao_INSS"},
+        {"fHistFerias", [this] { return new TfHistFerias(nullptr, &dm()); },
+         {"Matrícula", "Nome", "Ano", "Mês", "Fração", "Data Início", "Data Fim", "Data Início Aquisição",
+          "Data Fim Aquisição"},
+         {"Salário Férias", "Adicional", "Repouso", "Abono Pecuniário", "Adicional Abono", "Carga Horária", "Faltas",
+          "Imposto Renda", "Descontos", "INSS Empregado (%)", "INSS Empregador (%)", "Valor INSS Empregado",
+          "Valor INSS Empregador", "Dias Apurados", "Dias Concedidos", "Dias Convertidos", "Qtd Hora Extra Diurna",
+          "Hora Extra Diurna", "DSR Hora Extra Diurna", "Qtd Hora Extra Noturna", "Hora Extra Noturna",
+          "DSR Hora Extra Noturna", "Qtd Horas Adicional Noturno", "Vr Adicional Noturno", "DSR Adicional Noturno",
+          "Cotas Salário-família", "Vr Salário-família", "Processamento (1=Real, 2=Virtual)", "Férias em Dobro",
+          "Terço Férias em Dobro", "Base INSS", "Base IRRF", "Base FGTS"},
+         "Salário Férias", "Salario_Ferias"},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.Tela);
