@@ -502,6 +502,18 @@ TEST_P(DependentesEDecimo, DiferencaDoDecimoTributadaComoDecimo)
     EXPECT_EQ(inss.BaseMes, QStringLiteral("1.952,88")) << Texto().toStdString();
     EXPECT_EQ(inss.BaseDecimo, QStringLiteral("170,00"));
     EXPECT_EQ(inss.Valor, QStringLiteral("166,73"));
+
+    // December stored by an earlier version, as the upgrade leaves it (no
+    // mark, the new columns at 0): its difference still prints, worked out
+    // from the year, still counts as 13th salary, and no tax of its own
+    // shows beside the month's that held it
+    dm().ComandoExec("update Pagm_Sal set Ic_Dif_Decimo = null, Vr_Reajuste_Dif = 0, INSS_Emp_Dif_Decimo = 0, "
+                     "Base_INSS_Dif_Decimo = 0 where Matricula = 1 and Ano = 2026 and Mes = 12");
+    EXPECT_EQ(DiferencasDezembro(1),
+              QStringList{QStringLiteral("Diferença Décimo Terceiro Salário (reajuste salarial) 170,00")});
+    EXPECT_FALSE(NoPDF(QStringLiteral("INSS Diferença"))) << Texto().toStdString();
+    PDF(rave.ExtratoAnual("1", "2026", "", QString(), false, true, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("13º salário (tributação exclusiva)")).value(0), QStringLiteral("1.952,88"));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(DependentesEDecimo);
