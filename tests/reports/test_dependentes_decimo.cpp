@@ -25,6 +25,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "history/uHistDecimo.h"
+#include "payroll/uProcessarSalario.h"
 #include "registry/uAlteracaoSalario.h"
 #include "registry/uCadastrarDependente.h"
 #include "registry/uRegistrarHoraExtra.h"
@@ -39,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <functional>
 
 namespace
@@ -446,6 +448,24 @@ TEST_P(DependentesEDecimo, DiferencaDoDecimoTributadaComoDecimo)
             Digita(tela.edDtAlteracao, QStringLiteral("01/03/%1").arg(c.ano), tela.edNovoSalario);
             QTest::keyClicks(tela.edNovoSalario, Valor(c.depois));
             QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+        }
+        // the salary screen's preview shows the 13th salary's INSS apart
+        {
+            TfProcessarSalario tela(nullptr, &dm());
+            Abre(tela);
+            Digita(tela.edAno, QString::number(c.ano), tela.edMes);
+            Digita(tela.edMes, QStringLiteral("12"), tela.edMatricula);
+            Digita(tela.edMatricula, QString::number(c.matricula), tela.edDtEmissao);
+            QTest::mouseClick(tela.btnPrevia, Qt::LeftButton);
+            QStringList debitos;
+            for (int i = 0; i < tela.listContracheque->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *l = tela.listContracheque->topLevelItem(i);
+                if (l->text(0).contains(QStringLiteral("INSS")))
+                    debitos << l->text(0) + QLatin1Char(' ') + l->text(2).trimmed();
+            }
+            EXPECT_EQ(debitos, QStringList({QStringLiteral("Contribuição para o INSS ") + QString::fromUtf8(c.inssMes),
+                                            QStringLiteral("INSS Diferença Décimo Terceiro Salário ") +
+                                                QString::fromUtf8(c.inssDif)}));
         }
         Salario(c.matricula, c.ano, 12);
 
