@@ -25,6 +25,7 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "history/uHistDecimo.h"
+#include "history/uHistSalariosDados.h"
 #include "payroll/uProcessarSalario.h"
 #include "registry/uAlteracaoSalario.h"
 #include "registry/uCadastrarDependente.h"
@@ -501,6 +502,19 @@ TEST_P(DependentesEDecimo, DiferencaDoDecimoTributadaComoDecimo)
                                               "and Mes = 12",
                                               chave)),
                   *c.irrfMes ? QString::fromUtf8(c.irrfMes) : QStringLiteral("0,00"));
+
+        // the salary history's detail as the payslip
+        QStringList historico;
+        for (const TLinhaPrevia &l : ContrachequeHistSalario(dm(), QString::number(c.matricula),
+                                                             QString::number(c.ano), QStringLiteral("12")))
+            if (l.Descricao.contains(QStringLiteral("Diferença Décimo Terceiro")))
+                historico << l.Descricao + QLatin1Char(' ') + Valor(l.Credito + l.Debito);
+        QStringList esperado{QStringLiteral("Diferença Décimo Terceiro Salário (reajuste salarial) ") +
+                                 QString::fromUtf8(c.diferenca),
+                             QStringLiteral("INSS Diferença Décimo Terceiro Salário ") + QString::fromUtf8(c.inssDif)};
+        if (*c.irrfDif)
+            esperado << QStringLiteral("IRRF Diferença Décimo Terceiro Salário ") + QString::fromUtf8(c.irrfDif);
+        EXPECT_EQ(historico, esperado);
 
         // the year's statement counts it, and its taxes, as 13th salary
         PDF(rave.ExtratoAnual(QString::number(c.matricula), QString::number(c.ano), "", QString(), false, true,
