@@ -492,7 +492,7 @@ const TDefinicaoAjuste &definicao(const char *tabela)
                      {KV_CURTO(uTabelaRescisao, Vr_Salario_Ant), KV_CURTO(uTabelaRescisao, Avos_13Sal),
                       KV_CURTO(uTabelaRescisao, Avos_Ferias), KV_CURTO(uTabelaRescisao, Motivo)},
                      &dadosRescisao});
-        r.push_back({"Pagm_Sal", "Pagm_Sal.db", "Pagm_Sal.db", 39, KV_LISTA(uTabelaPagamentoSalario, KV_AJUSTE_PAGM_SAL),
+        r.push_back({"Pagm_Sal", "Pagm_Sal.db", "Pagm_Sal.db", 56, KV_LISTA(uTabelaPagamentoSalario, KV_AJUSTE_PAGM_SAL),
                      {}, &dadosPagm_Sal});
         // the renames run before the adds: a table still holding the old
         // columns never receives the new ones beside them

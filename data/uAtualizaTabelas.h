@@ -58,7 +58,12 @@ bool VerificaCampo(TTabelaAjuste &Tabela, const QString &Campo);
     C(Base_IRRF, Money, 0) C(Base_FGTS, Money, 0) C(Salario_Maternidade, Money, 0) C(Base_INSS_Pat, Money, 0) \
     C(Qt_Hora_Ad_Noturno, Number, 0) C(Vr_Ad_Noturno, Money, 0) C(DSR_Ad_Noturno, Money, 0) \
     C(Cotas_SF, Number, 0) C(Vr_Salario_Familia, Money, 0) C(Qt_Horas_Atraso, Number, 0) \
-    C(Vr_Horas_Atraso, Money, 0)
+    C(Vr_Horas_Atraso, Money, 0) C(Ic_Dif_Decimo, Alpha, 1) C(Qt_HE_Diurna_Dif, Number, 0) \
+    C(HE_Diurna_Dif, Money, 0) C(DSR_HE_Diurna_Dif, Money, 0) C(Qt_HE_Noturna_Dif, Number, 0) \
+    C(HE_Noturna_Dif, Money, 0) C(DSR_HE_Noturna_Dif, Money, 0) C(Qt_Ad_Noturno_Dif, Number, 0) \
+    C(Vr_Ad_Noturno_Dif, Money, 0) C(DSR_Ad_Noturno_Dif, Money, 0) C(Vr_Reajuste_Dif, Money, 0) \
+    C(Base_INSS_Dif_Decimo, Money, 0) C(INSS_Emp_Dif_Decimo, Money, 0) C(INSS_Pat_Dif_Decimo, Money, 0) \
+    C(SAT_Dif_Decimo, Money, 0) C(Base_IRRF_Dif_Decimo, Money, 0) C(IRRF_Dif_Decimo, Money, 0)
 
 #define KV_AJUSTE_PAGM_FER(C, R, T, N) \
     C(Abono_Pec, Money, 0) C(Descontos, Money, 0) C(Qt_Prevista, Long, 0) C(Qt_Concedida, Long, 0) \

@@ -189,6 +189,30 @@ const TColunaEsquema col_Pagm_Sal_Bases[] = {
     {"Qt_Horas_Atraso", T::Number, 0, T::Number, 0, false, ""},
     {"Vr_Horas_Atraso", T::Money, 0, T::Money, 0, false, ""},
 };
+// December's salary pays the year's 13th salary's differences (its averages
+// revised, a raise) apart from the month: each line, and the INSS, GILRAT
+// and income tax of the 13th salary they add, worked out on the 13th
+// salary. "S" in Ic_Dif_Decimo marks a row that keeps them; a row stored
+// before holds them in the month's own columns.
+const TColunaEsquema col_Pagm_Sal_Decimo[] = {
+    {"Ic_Dif_Decimo", T::Alpha, 1, T::Alpha, 1, false, ""},
+    {"Qt_HE_Diurna_Dif", T::Number, 0, T::Number, 0, false, ""},
+    {"HE_Diurna_Dif", T::Money, 0, T::Money, 0, false, ""},
+    {"DSR_HE_Diurna_Dif", T::Money, 0, T::Money, 0, false, ""},
+    {"Qt_HE_Noturna_Dif", T::Number, 0, T::Number, 0, false, ""},
+    {"HE_Noturna_Dif", T::Money, 0, T::Money, 0, false, ""},
+    {"DSR_HE_Noturna_Dif", T::Money, 0, T::Money, 0, false, ""},
+    {"Qt_Ad_Noturno_Dif", T::Number, 0, T::Number, 0, false, ""},
+    {"Vr_Ad_Noturno_Dif", T::Money, 0, T::Money, 0, false, ""},
+    {"DSR_Ad_Noturno_Dif", T::Money, 0, T::Money, 0, false, ""},
+    {"Vr_Reajuste_Dif", T::Money, 0, T::Money, 0, false, ""},
+    {"Base_INSS_Dif_Decimo", T::Money, 0, T::Money, 0, false, ""},
+    {"INSS_Emp_Dif_Decimo", T::Money, 0, T::Money, 0, false, ""},
+    {"INSS_Pat_Dif_Decimo", T::Money, 0, T::Money, 0, false, ""},
+    {"SAT_Dif_Decimo", T::Money, 0, T::Money, 0, false, ""},
+    {"Base_IRRF_Dif_Decimo", T::Money, 0, T::Money, 0, false, ""},
+    {"IRRF_Dif_Decimo", T::Money, 0, T::Money, 0, false, ""},
+};
 const TColunaEsquema col_Pg_13Sal[] = {
     {"Matricula", T::Long, 0, T::Long, 0, false, ""},
     {"Ano", T::Long, 0, T::Long, 0, false, ""},
@@ -608,7 +632,7 @@ const std::vector<TTabelaEsquema> &TabelasEsquema()
         {"Ferias", Colunas({col_Ferias_Chave, col_Ferias_Fracao, col_Ferias_Valores, col_Horas_Extras, col_Ferias_Bases, col_Ferias_Jornada, col_Ferias_Pagamento}), {"Matricula", "Ano", "Mes", "Fracao"}, {}},
         {"Reg_Falt", Colunas({col_Reg_Falt}), {"Matricula", "Data"}, {}},
         {"Reg_Finc", Colunas({col_Reg_Finc}), {"Data", "Numero"}, {{"idx_Reg_Finc_Matricula", {"Matricula", "Data"}}}},
-        {"Pagm_Sal", Colunas({col_Pagm_Sal, col_Horas_Extras, col_Pagm_Sal_Bases}), {"Matricula", "Ano", "Mes"}, {}},
+        {"Pagm_Sal", Colunas({col_Pagm_Sal, col_Horas_Extras, col_Pagm_Sal_Bases, col_Pagm_Sal_Decimo}), {"Matricula", "Ano", "Mes"}, {}},
         {"Pg_13Sal", Colunas({col_Pg_13Sal, col_Horas_Extras, col_Pg_13Sal_Noturno}), {"Matricula", "Ano"}, {}},
         {"Val_Tran", Colunas({col_Val_Tran}), {"Matricula", "Data"}, {}},
         {"Rescisao", Colunas({col_Rescisao}), {"Matricula"}, {}},

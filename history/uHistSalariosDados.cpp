@@ -105,7 +105,10 @@ TDiferencasHistSalario CalculaDiferencasMediasSalario(TfdmKelvaran &dm, const QS
     TDiferencasHistSalario r;
     if (InteiroRef(Mes) != 12)
         return r;
-    r.Medias = CalculaMediasVariaveis(dm, Matricula, QStringLiteral("12"), Ano, QStringLiteral("12"));
+    const TDiferencaDecimoPaga d = DiferencaDecimoPaga(dm, InteiroRef(Matricula), InteiroRef(Ano));
+    r.Medias = d.Medias;
+    r.INSS = d.INSSEmpregado;
+    r.IRRF = d.IRRF;
     return r;
 }
 
@@ -213,6 +216,10 @@ QList<TLinhaHistorico> ContrachequeHistSalario(TfdmKelvaran &dm, const QString &
     };
     debito(200, "Vlr_INSS_Emp");
     debito(202, "Imposto_Renda");
+    if (dif.INSS > 0)
+        linha([&] { m.Debito(TextoINSSDiferencaDecimo(), dif.INSS); });
+    if (dif.IRRF > 0)
+        linha([&] { m.Debito(TextoIRRFDiferencaDecimo(), dif.IRRF); });
     debito(203, "Vale_Transp");
     debito(204, "Moradia");
     debito(206, "Faltas", [&] {

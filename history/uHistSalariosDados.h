@@ -31,13 +31,14 @@ struct TMovimentosHistSalario
 TMovimentosHistSalario CarregaCreditosDebitosSalario(TfdmKelvaran &dm, const QString &Matricula,
                                                      const QString &Ano, const QString &Mes);
 
-// December differences of the averages (CalculaDiferencasMedias), as
-// CalculaMediasVariaveis gives them: day overtime hours, value and DSR, the
-// same of night overtime, night-premium hours, value and DSR; all 0 in
-// other months.
+// December's 13th-salary differences as the month paid them
+// (DiferencaDecimoPaga): day overtime hours, value and DSR, the same of night
+// overtime, night-premium hours, value and DSR, the raise's difference, and
+// the INSS and income tax withheld on them; all 0 in other months.
 struct TDiferencasHistSalario
 {
     TMediasVariaveis Medias{};
+    double INSS = 0, IRRF = 0;
 };
 TDiferencasHistSalario CalculaDiferencasMediasSalario(TfdmKelvaran &dm, const QString &Matricula,
                                                       const QString &Ano, const QString &Mes);

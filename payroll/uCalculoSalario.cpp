@@ -589,6 +589,72 @@ void TCalculoSalario::CalculaSalarioFamilia()
         Arredonda(DivideCalculo(cota, divisor, QStringLiteral("salário-família")) * n * R.CotasSF, 2);
 }
 
+void TCalculoSalario::CalculaTributosDiferencaDecimo(double diferencas)
+{
+    // The 13th salary is taxed on its own, at source: what December pays of
+    // it is added to the 13th salary stored for the year (the differences
+    // are paid only against one stored whole), its INSS and income tax are
+    // worked out again on the whole at the month's tables, and December
+    // withholds what the 13th salary did not.
+    TTributosDiferencaDecimo &t = R.DifDecimo;
+    t = TTributosDiferencaDecimo();
+    if (!(diferencas > 0))
+        return;
+    const int matricula = Entrada.Matricula.toInt();
+    double creditos = 0, inssEmp = 0, inssPat = 0, irrf = 0;
+    {
+        TConsultaBanco q = prvDm.Executa(
+            QStringLiteral(" select Vlr_Parcela_2, Hora_Extra_Diurna, DSR_Hora_Extra_Diurna, Hora_Extra_Noturna, "
+                           "        DSR_Hora_Extra_Noturna, Vr_Ad_Noturno, DSR_Ad_Noturno, Vlr_INSS_Emp, "
+                           "        Vlr_INSS_Pat, Imposto_Renda from Pg_13Sal where Matricula = ? and Ano = ? "),
+            {matricula, prvAnoNum});
+        if (!q.next())
+            return;
+        for (int i = 0; i < 7; ++i)
+            creditos += NumeroDeValor(q.value(i));
+        inssEmp = NumeroDeValor(q.value(7));
+        inssPat = NumeroDeValor(q.value(8));
+        irrf = NumeroDeValor(q.value(9));
+    }
+    // the contribution base and GILRAT the 13th salary's run stored (a base
+    // it raised to the floor stays raised), or its credits capped
+    double baseAnterior = BaseContribuicaoINSS(prvDm, creditos, prvAno, prvMes, false, Entrada.UF);
+    double satAnterior = ContribuicaoSAT(baseAnterior);
+    {
+        TConsultaBanco q = prvDm.Executa(QStringLiteral(" select Vr_Base_INSS, Vr_SAT from Simples "
+                                                        "  where Matricula = ? and Ano = ? and Id_Referencia = ? "),
+                                         {matricula, prvAnoNum, 22});
+        if (q.next()) {
+            baseAnterior = NumeroDeValor(q.value(0));
+            satAnterior = NumeroDeValor(q.value(1));
+        }
+    }
+    const double base = std::max(
+        baseAnterior, BaseContribuicaoINSS(prvDm, creditos + diferencas, prvAno, prvMes, false, Entrada.UF));
+    const double maxEmp = RecuperaContribuicaoMaximaINSS(prvDm, prvAno, prvMes, QStringLiteral("empregado"));
+    const double maxPat = RecuperaContribuicaoMaximaINSS(prvDm, prvAno, prvMes, QStringLiteral("empregador"));
+    const auto limitado = [](double v, double maximo) { return maximo <= 0 ? 0.0 : std::clamp(v, 0.0, maximo); };
+    const double novoEmp = limitado(
+        CalculaContribuicaoINSSEmpregado(prvDm, base, prvAno, prvMes, false, true, Entrada.UF).Valor, maxEmp);
+    const double novoPat = limitado(
+        CalculaContribuicaoINSSEmpregador(prvDm, base, prvAno, prvMes, false, true, Entrada.UF).Valor, maxPat);
+    t.BaseINSS = std::max(0.0, Arredonda(base - baseAnterior, 2));
+    t.INSSEmpregado = std::max(0.0, Arredonda(novoEmp - inssEmp, 2));
+    t.INSSEmpregador = std::max(0.0, Arredonda(novoPat - inssPat, 2));
+    if (prvPrimeiroDia >= QDate(2015, 10, 1))
+        t.SAT = std::max(0.0, Arredonda(ContribuicaoSAT(base) - satAnterior, 2));
+
+    // every credit of the 13th salary is taxable; its INSS is the whole's
+    const TImpostoRendaPagamento anterior = CalculaImpostoRendaPagamento(
+        prvDm, creditos, inssEmp, Entrada.QtDependentes, creditos, prvAno, prvMes);
+    const TImpostoRendaPagamento ir =
+        CalculaImpostoRendaPagamento(prvDm, creditos + diferencas, inssEmp + t.INSSEmpregado,
+                                     Entrada.QtDependentes, creditos + diferencas, prvAno, prvMes);
+    const double imposto = ir.Imposto > Configuracoes().ValorMinimoIR ? ir.Imposto : 0.0;
+    t.BaseIRRF = std::max(0.0, Arredonda(ir.Base - anterior.Base, 2));
+    t.IRRF = std::max(0.0, Arredonda(imposto - irrf, 2));
+}
+
 void TCalculoSalario::VerificaTabelas()
 {
     auto existe = [&](const char *tabela) {
@@ -654,8 +720,9 @@ void TCalculoSalario::CalculaSalario()
 
     // the contribution bases: the pay raised to the floor and capped at the
     // ceiling; the employer's held the maternity pay up to 10/2020
+    // (December's 13th-salary differences are 13th salary: taxed apart)
     const double remuneracao = R.BaseINSSFerias + R.Salario + R.MovimentoSalario + R.CreditosComINSS +
-                               R.VrHorasExtras + R.VrAdicionalNoturno + D - R.Faltas - R.Atrasos;
+                               R.VrHorasExtras + R.VrAdicionalNoturno - R.Faltas - R.Atrasos;
     const double remuneracaoPatronal =
         remuneracao + (prvAnoNum * 100 + prvMesNum <= 202010 ? R.SalarioMaternidade : 0.0);
     R.BaseINSSEmpregado = BaseContribuicaoINSS(prvDm, remuneracao, prvAno, prvMes, piso, Entrada.UF, fracaoPiso);
@@ -680,7 +747,7 @@ void TCalculoSalario::CalculaSalario()
     // lateness, for both forms and the reduction alike (the vacation of the
     // month was taxed when it was paid)
     const double tributavel = R.Salario + R.MovimentoSalario + R.CreditosComIRRF + R.VrHorasExtras +
-                              R.VrAdicionalNoturno + D - R.Faltas - R.Atrasos;
+                              R.VrAdicionalNoturno - R.Faltas - R.Atrasos;
     const TImpostoRendaPagamento ir =
         CalculaImpostoRendaPagamento(prvDm, tributavel, R.INSSEmpregado - R.INSSFeriasEmp,
                                      Entrada.QtDependentes, tributavel, prvAno, prvMes);
@@ -689,6 +756,8 @@ void TCalculoSalario::CalculaSalario()
     if (!(R.ImpostoRenda > Configuracoes().ValorMinimoIR))
         R.ImpostoRenda = 0;
 
+    CalculaTributosDiferencaDecimo(D);
+    R.ValorGPS += R.DifDecimo.INSSEmpregado + R.DifDecimo.INSSEmpregador;
     CalculaSalarioFamilia();
 
     R.TotalCreditos = R.Salario + R.MovimentoSalario + R.Bonificacoes + R.VrHorasExtras + R.VrAdicionalNoturno +
@@ -702,7 +771,8 @@ void TCalculoSalario::CalculaSalario()
         R.TotalCreditos += R.ReposicaoINSSFerias;
     }
     R.TotalDebitos = R.INSSEmpregado + R.ContribSindical + R.ImpostoRenda + R.ValeTransporte + R.Moradia +
-                     R.Faltas + R.Atrasos + R.Descontos + R.BaseINSSFerias;
+                     R.Faltas + R.Atrasos + R.Descontos + R.BaseINSSFerias + R.DifDecimo.INSSEmpregado +
+                     R.DifDecimo.IRRF;
     R.ValorLiquido = R.TotalCreditos - R.TotalDebitos;
 
     // a read that fails, or a stored date that is no date, stops the
@@ -733,8 +803,12 @@ void TCalculoSalario::GravaGPS()
 {
     const double minimo = Configuracoes().ValorGPS;
     const int mat = Entrada.Matricula.toInt();
-    ExigeFinito(R.INSSEmpregador, QStringLiteral("INSS do empregador"));
-    ExigeFinito(R.INSSEmpregado, QStringLiteral("INSS do empregado"));
+    // the guide of the month collects what December's payslip withholds of
+    // the 13th salary's differences with the month's own
+    const double inssEmpregado = Arredonda(R.INSSEmpregado + R.DifDecimo.INSSEmpregado, 2);
+    const double inssEmpregador = Arredonda(R.INSSEmpregador + R.DifDecimo.INSSEmpregador, 2);
+    ExigeFinito(inssEmpregador, QStringLiteral("INSS do empregador"));
+    ExigeFinito(inssEmpregado, QStringLiteral("INSS do empregado"));
 
     prvDm.ComandoExec(QStringLiteral(" delete from GPS where Matricula = ? and Ano_Ref = ? and Mes_Ref = ? "
                                      "    and (Referencia = 1 or Referencia = 2) "),
@@ -751,7 +825,7 @@ void TCalculoSalario::GravaGPS()
             prvDm.ComandoExec(QStringLiteral(" update GPS set Vlr_INSS_Pat = ?, Vlr_INSS_Emp = ? "
                                              "  where Matricula = ? and Ano_Ref = ? and Mes_Ref = ? "
                                              "    and Referencia = 4 "),
-                              {R.INSSEmpregador, R.INSSEmpregado, mat, prvAnoNum, prvMesNum});
+                              {inssEmpregador, inssEmpregado, mat, prvAnoNum, prvMesNum});
             return;
         }
     }
@@ -775,8 +849,8 @@ void TCalculoSalario::GravaGPS()
     const QString insere = QStringLiteral(" insert into GPS (Matricula, Ano_Ref, Mes_Ref, Referencia, Ano_Rec, "
                                           " Mes_Rec, Vlr_INSS_Pat, Vlr_INSS_Emp) values (?, ?, ?, 4, ?, ?, ?, ?) ");
     if (R.ValorGPS + anterior >= minimo) {
-        prvDm.ComandoExec(insere, {mat, prvAnoNum, prvMesNum, prvAnoNum, prvMesNum, R.INSSEmpregador,
-                                   R.INSSEmpregado});
+        prvDm.ComandoExec(insere, {mat, prvAnoNum, prvMesNum, prvAnoNum, prvMesNum, inssEmpregador,
+                                   inssEmpregado});
         // the earlier months waiting for a guide go with this one
         if (esperando) {
             prvDm.ComandoExec(QStringLiteral(" update GPS set Ano_Rec = ?, Mes_Rec = ? "
@@ -785,7 +859,7 @@ void TCalculoSalario::GravaGPS()
                               {prvAnoNum, prvMesNum, mat});
         }
     } else {
-        prvDm.ComandoExec(insere, {mat, prvAnoNum, prvMesNum, 0, 0, R.INSSEmpregador, R.INSSEmpregado});
+        prvDm.ComandoExec(insere, {mat, prvAnoNum, prvMesNum, 0, 0, inssEmpregador, inssEmpregado});
     }
 }
 
@@ -796,16 +870,20 @@ void TCalculoSalario::GravaSimples()
     const QDate dia7 = QDate(prvAnoNum, prvMesNum, 7).addMonths(1);
     TRecolhimentoSalario s;
     s.Vencimento = LeData(CalculaPrazos(prvDm, Entrada.Municipio, dia7, QStringLiteral("-"), true));
-    s.BaseINSS = R.BaseINSSEmpregado;
-    s.BaseSAT = R.BaseCalculoSAT;
+    // with the INSS, GILRAT and income tax December's payslip withholds on
+    // the 13th salary's differences: the month's DAE collects them, their
+    // bases are the 13th salary's (DiferencaDecimoPaga)
+    const TTributosDiferencaDecimo &d = R.DifDecimo;
+    s.BaseINSS = Arredonda(R.BaseINSSEmpregado + d.BaseINSS, 2);
+    s.BaseSAT = Arredonda(R.BaseCalculoSAT + (d.SAT > 0 ? d.BaseINSS : 0), 2);
     s.BaseFGTS = R.BaseFGTS;
-    s.BaseIRRF = R.BaseIRRF;
-    s.INSSEmpregado = R.INSSEmpregado;
-    s.INSSEmpregador = R.INSSEmpregador;
-    s.SAT = R.SAT;
+    s.BaseIRRF = Arredonda(R.BaseIRRF + d.BaseIRRF, 2);
+    s.INSSEmpregado = Arredonda(R.INSSEmpregado + d.INSSEmpregado, 2);
+    s.INSSEmpregador = Arredonda(R.INSSEmpregador + d.INSSEmpregador, 2);
+    s.SAT = Arredonda(R.SAT + d.SAT, 2);
     s.FGTS = R.FGTS;
     s.IcFGTS = R.IcFGTS;
-    s.IRRF = R.ImpostoRenda;
+    s.IRRF = Arredonda(R.ImpostoRenda + d.IRRF, 2);
     s.SalarioFamilia = R.VrSalarioFamilia;
     RecompoeRecolhimentoMes(prvDm, Entrada.Matricula.toInt(), prvAnoNum, prvMesNum, &s);
 }
@@ -819,7 +897,15 @@ void TCalculoSalario::GravaPagamento()
         "Qt_Hora_Extra_Diurna", "Hora_Extra_Diurna", "DSR_Hora_Extra_Diurna", "Qt_Hora_Extra_Noturna",
         "Hora_Extra_Noturna", "DSR_Hora_Extra_Noturna", "Base_INSS", "Base_IRRF", "Base_FGTS",
         "Salario_Maternidade", "Base_INSS_Pat", "Qt_Hora_Ad_Noturno", "Vr_Ad_Noturno", "DSR_Ad_Noturno",
-        "Cotas_SF", "Vr_Salario_Familia", "Qt_Horas_Atraso", "Vr_Horas_Atraso"};
+        "Cotas_SF", "Vr_Salario_Familia", "Qt_Horas_Atraso", "Vr_Horas_Atraso", "Ic_Dif_Decimo",
+        "Qt_HE_Diurna_Dif", "HE_Diurna_Dif", "DSR_HE_Diurna_Dif", "Qt_HE_Noturna_Dif", "HE_Noturna_Dif",
+        "DSR_HE_Noturna_Dif", "Qt_Ad_Noturno_Dif", "Vr_Ad_Noturno_Dif", "DSR_Ad_Noturno_Dif", "Vr_Reajuste_Dif",
+        "Base_INSS_Dif_Decimo", "INSS_Emp_Dif_Decimo", "INSS_Pat_Dif_Decimo", "SAT_Dif_Decimo",
+        "Base_IRRF_Dif_Decimo", "IRRF_Dif_Decimo"};
+    // December's 13th-salary differences, each line and their own taxes,
+    // kept apart from the month's ("S": kept)
+    const TDiferencasMedias &dif = R.DifMedias;
+    const TTributosDiferencaDecimo &t13 = R.DifDecimo;
     const QVariantList valores = {Entrada.Matricula.toInt(),
                                   prvAnoNum,
                                   prvMesNum,
@@ -858,7 +944,24 @@ void TCalculoSalario::GravaPagamento()
                                   R.CotasSF,
                                   R.VrSalarioFamilia,
                                   R.QtHorasAtraso,
-                                  R.Atrasos};
+                                  R.Atrasos,
+                                  QStringLiteral("S"),
+                                  dif.QtHorasExtrasDiurnas,
+                                  dif.VrHorasExtrasDiurnas,
+                                  dif.VrDSRHorasExtrasDiurnas,
+                                  dif.QtHorasExtrasNoturnas,
+                                  dif.VrHorasExtrasNoturnas,
+                                  dif.VrDSRHorasExtrasNoturnas,
+                                  dif.QtHorasAdNoturno,
+                                  dif.VrAdNoturno,
+                                  dif.VrDSRAdNoturno,
+                                  dif.VrDiferencaDecimo,
+                                  t13.BaseINSS,
+                                  t13.INSSEmpregado,
+                                  t13.INSSEmpregador,
+                                  t13.SAT,
+                                  t13.BaseIRRF,
+                                  t13.IRRF};
     for (int i = 0; i < valores.size(); ++i)
         if (valores[i].typeId() == QMetaType::Double)
             ExigeFinito(valores[i].toDouble(), colunas[i]);
@@ -1137,6 +1240,10 @@ QList<TLinhaPrevia> TCalculoSalario::MontaPrevia() const
         debito(texto(200), R.INSSEmpregado);
     if (R.ImpostoRenda > 0)
         debito(texto(202), R.ImpostoRenda);
+    if (R.DifDecimo.INSSEmpregado > 0)
+        debito(TextoINSSDiferencaDecimo(), R.DifDecimo.INSSEmpregado);
+    if (R.DifDecimo.IRRF > 0)
+        debito(TextoIRRFDiferencaDecimo(), R.DifDecimo.IRRF);
     if (R.ValeTransporte > 0)
         debito(texto(203), R.ValeTransporte);
     if (R.Moradia > 0)

@@ -104,6 +104,14 @@ struct TDiferencasMedias
     double Soma() const;
 };
 
+// What December's 13th-salary differences add to the 13th salary's
+// contribution base, INSS (employee's and employer's), GILRAT, income-tax
+// base and income tax: withheld apart from the month's, as the 13th salary's.
+struct TTributosDiferencaDecimo
+{
+    double BaseINSS = 0, INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0, BaseIRRF = 0, IRRF = 0;
+};
+
 // Everything the month's computation works out.
 struct TResultadoSalario
 {
@@ -120,7 +128,9 @@ struct TResultadoSalario
     TDiferencasMedias DifMedias;
     TDiferencasFeriasSalario DifFerias;
 
-    // the month (CalculaSalario)
+    // the month (CalculaSalario); its INSS, income tax and their bases are
+    // the month's alone, the differences of the 13th salary taxed apart
+    TTributosDiferencaDecimo DifDecimo;
     double Salario = 0;           // salary of the days
     double MovimentoSalario = 0, Bonificacoes = 0;
     double CreditosComINSS = 0, CreditosComFGTS = 0, CreditosComIRRF = 0;
@@ -237,6 +247,9 @@ private:
     // a register row beside it refused; else the register's.
     TRegAdNoturno AdicionalNoturnoDoMes() const;
     void CalculaSalarioFamilia();
+    // The 13th salary's taxes on the 13th salary stored for the year with
+    // `diferencas` added, less what it withheld (R.DifDecimo).
+    void CalculaTributosDiferencaDecimo(double diferencas);
     void VerificaTabelas();
     TConfiguracoesSalario Configuracoes() const;
     // Runs `passos` in one transaction, within the run's context or, without

@@ -383,16 +383,24 @@ QString EspelhoDAE(TfdmRave &m, int matricula, int ano, int mes, const TIdentifi
 // salary's and each vacation paid in the month, each on its own base), each
 // base beside the tax withheld on it; empty when one payment withholds it
 // all, whose base and tax the mirror's line gives.
-QString PartesIRRF(TfdmKelvaran &dm, int matricula, int ano, int mes, const TRecolhimentoMes &partes)
+QString PartesIRRF(TfdmKelvaran &dm, int matricula, int ano, int mes, const TRecolhimentoMes &partes,
+                   const TDiferencaDecimoPaga &diferencas)
 {
     QStringList texto;
     auto parte = [&](const QString &pagamento, double base, double irrf) {
         texto << QStringLiteral("%1: base R$ %2, IRRF R$ %3")
                      .arg(pagamento, FormataN(base, 0, 2), FormataN(irrf, 0, 2));
     };
+    // December's payslip withholds the 13th salary's tax on its differences
+    // apart from the month's, on the 13th salary's base
+    const bool decimo = partes.ComSalario && (diferencas.BaseIRRF > 0 || diferencas.IRRF > 0);
     if (partes.ComSalario)
         parte(QStringLiteral("salário de %1/%2").arg(NomeMes(mes).toLower()).arg(ano),
-              partes.Salario.BaseIRRF, partes.Salario.IRRF);
+              Arredonda(partes.Salario.BaseIRRF - (decimo ? diferencas.BaseIRRF : 0), 2),
+              Arredonda(partes.Salario.IRRF - (decimo ? diferencas.IRRF : 0), 2));
+    if (decimo)
+        parte(QStringLiteral("diferença do décimo terceiro salário de %1").arg(ano), diferencas.BaseIRRF,
+              diferencas.IRRF);
     QVariantList valores{matricula};
     valores << ValoresFeriasPagasNoMes(ano, mes);
     TConsultaBanco q =
@@ -590,6 +598,22 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     dae.BaseFGTSDecimo = atualizado ? partes.BaseFGTSDecimo : 0;
     dae.BaseFGTS = Arredonda(s.BaseFGTS - dae.BaseFGTSDecimo, 2);
     dae.BaseIRRF = s.BaseIRRF;
+    // December's payslip pays the 13th salary's differences: 13th salary,
+    // their bases in the 13th salary's column (the amounts are collected by
+    // this DAE with the month's)
+    TDiferencaDecimoPaga diferencas;
+    if (mes == 12 && partes.ComSalario)
+        diferencas = DiferencaDecimoPaga(dm, matricula, ano);
+    auto passaAoDecimo = [](double &mensal, double &decimo, double valor) {
+        valor = std::min(valor, std::max(0.0, mensal));
+        mensal = Arredonda(mensal - valor, 2);
+        decimo = Arredonda(decimo + valor, 2);
+    };
+    passaAoDecimo(dae.BaseINSS, dae.BaseINSSDecimo, diferencas.BaseINSS);
+    passaAoDecimo(dae.BaseSAT, dae.BaseSATDecimo, diferencas.SAT > 0 ? diferencas.BaseINSS : 0.0);
+    passaAoDecimo(dae.BaseIRRF, dae.BaseIRRFDecimo, diferencas.BaseIRRF);
+    if (partes.Salario.BaseFGTS > 0)
+        passaAoDecimo(dae.BaseFGTS, dae.BaseFGTSDecimo, diferencas.Valor);
     // one DAE, one due date: the month's
     dae.Vencimento = dae.VencimentoINSS = dae.VencimentoSAT = dae.VencimentoFGTS = dae.VencimentoIRRF =
         s.Vencimento[0];
@@ -606,7 +630,7 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
                          .arg(competencia);
     const QString arquivo = EspelhoDAE(*this, matricula, ano, mes, id, dae, mensagem, QString(), AArquivo, "Salario");
     if (dae.Reprocessar.isEmpty())
-        SetParam(QStringLiteral("pIRRFPartes"), PartesIRRF(dm, matricula, ano, mes, partes));
+        SetParam(QStringLiteral("pIRRFPartes"), PartesIRRF(dm, matricula, ano, mes, partes, diferencas));
     TotalDoEmpregador(*this, dm, matricula, ano, mes, atualizado);
     return PrintPreview(AGerarPDF, AGerarHTML, AVisualizar, AImprimir, QStringLiteral("Espelho DAE - Salários"), arquivo,
                         ACopias);

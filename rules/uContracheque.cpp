@@ -245,10 +245,10 @@ TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, c
             }
 
             // December: what the year's averages add to the 13th salary
-            TMediasVariaveis diferencas{};
+            TDiferencaDecimoPaga diferencas;
             if (versao2 && mes == 12)
-                diferencas = CalculaMediasVariaveis(dm, AMatricula, AMes, AAno, QStringLiteral("12"));
-            const QList<TLinhaDiferencaMedia> linhasDiferencas = LinhasDiferencasMedias(diferencas);
+                diferencas = DiferencaDecimoPaga(dm, matricula, ano);
+            const QList<TLinhaDiferencaMedia> linhasDiferencas = LinhasDiferencasMedias(diferencas.Medias);
             // December's differences are 13th salary (its revision to the
             // year's averages and salary), each line marked so
             auto linhaDecimo = [&](const TLinhaDiferencaMedia &l, P parcela) {
@@ -280,6 +280,17 @@ TContrachequeMontado MontaSalario(TfdmKelvaran &dm, const QString &AMatricula, c
             for (const auto &[coluna, item, parcela] : debitos)
                 if (Numero(q, coluna) > 0)
                     linhaDebito(t(item), Numero(q, coluna), parcela);
+            // the 13th salary's INSS and income tax on its differences
+            const std::pair<QString, P> debitosDecimo[] = {
+                {TextoINSSDiferencaDecimo(), P::INSS}, {TextoIRRFDiferencaDecimo(), P::IRRF}};
+            for (const auto &[texto, parcela] : debitosDecimo) {
+                const double valor =
+                    parcela == P::INSS ? diferencas.INSSEmpregado : diferencas.IRRF;
+                if (valor > 0) {
+                    linhaDebito(texto, valor, parcela);
+                    m.Linhas.back().Decimo = true;
+                }
+            }
         }
     }
 

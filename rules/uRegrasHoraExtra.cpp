@@ -711,14 +711,53 @@ QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d)
     return r;
 }
 
+TDiferencaDecimoPaga DiferencaDecimoPaga(TfdmKelvaran &dm, int matricula, int ano)
+{
+    TDiferencaDecimoPaga r;
+    {
+        TConsultaBanco q = dm.Executa(
+            QStringLiteral(" select Ic_Dif_Decimo, Qt_HE_Diurna_Dif, HE_Diurna_Dif, DSR_HE_Diurna_Dif, "
+                           "        Qt_HE_Noturna_Dif, HE_Noturna_Dif, DSR_HE_Noturna_Dif, Qt_Ad_Noturno_Dif, "
+                           "        Vr_Ad_Noturno_Dif, DSR_Ad_Noturno_Dif, Vr_Reajuste_Dif, Base_INSS_Dif_Decimo, "
+                           "        INSS_Emp_Dif_Decimo, INSS_Pat_Dif_Decimo, SAT_Dif_Decimo, "
+                           "        Base_IRRF_Dif_Decimo, IRRF_Dif_Decimo "
+                           "   from Pagm_Sal where Matricula = ? and Ano = ? and Mes = 12 "),
+            {matricula, ano});
+        if (!q.next())
+            return r;
+        r.Apartadas = TextoDeValor(q.value(0)).trimmed() == QLatin1String("S");
+        if (r.Apartadas) {
+            for (int i = 0; i < 10; ++i)
+                r.Medias[i] = NumeroDeValor(q.value(1 + i));
+            double *const tributos[] = {&r.BaseINSS, &r.INSSEmpregado, &r.INSSEmpregador, &r.SAT, &r.BaseIRRF,
+                                        &r.IRRF};
+            for (int i = 0; i < 6; ++i)
+                *tributos[i] = NumeroDeValor(q.value(11 + i));
+        }
+    }
+    if (!r.Apartadas)
+        r.Medias = CalculaMediasVariaveis(dm, QString::number(matricula), QStringLiteral("12"), QString::number(ano),
+                                          QStringLiteral("12"));
+    double soma = 0;
+    for (const TLinhaDiferencaMedia &l : LinhasDiferencasMedias(r.Medias))
+        soma += l.Valor;
+    r.Valor = Arredonda(soma, 2);
+    return r;
+}
+
+QString TextoINSSDiferencaDecimo()
+{
+    return QStringLiteral("INSS Diferença Décimo Terceiro Salário");
+}
+
+QString TextoIRRFDiferencaDecimo()
+{
+    return QStringLiteral("IRRF Diferença Décimo Terceiro Salário");
+}
+
 double DiferencasDecimoDezembro(TfdmKelvaran &dm, int matricula, int ano)
 {
-    const QString mat = QString::number(matricula);
-    double soma = 0;
-    for (const TLinhaDiferencaMedia &l : LinhasDiferencasMedias(
-             CalculaMediasVariaveis(dm, mat, QStringLiteral("12"), QString::number(ano), QStringLiteral("12"))))
-        soma += l.Valor;
-    return Arredonda(soma, 2);
+    return DiferencaDecimoPaga(dm, matricula, ano).Valor;
 }
 
 double DiferencaDecimoReajuste(TfdmKelvaran &dm, int matricula, int ano)

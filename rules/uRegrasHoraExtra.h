@@ -233,9 +233,30 @@ struct TLinhaDiferencaMedia
 // "Diferença Décimo Terceiro Salário (reajuste salarial)".
 QList<TLinhaDiferencaMedia> LinhasDiferencasMedias(const TMediasVariaveis &d);
 
-// The 13th salary's differences December's salary of `ano` pays (the sum
-// of its LinhasDiferencasMedias, as its payslip prints them): 13th salary,
-// which the summaries count with it.
+// The 13th salary's differences December's salary of `ano` paid, as its
+// stored row keeps them: each line's value (the lines are
+// LinhasDiferencasMedias of `Medias`), their sum, and the INSS, GILRAT and
+// income tax they added to the 13th salary, withheld apart from the month's.
+// A row stored before the differences were kept apart (`Apartadas` false)
+// taxed them with the month: its lines are worked out from the year again, as
+// that version printed them, and it has no taxes of their own. Zeros without
+// December's salary stored.
+struct TDiferencaDecimoPaga
+{
+    bool Apartadas = false;
+    TMediasVariaveis Medias{};
+    double Valor = 0;  // the lines' sum: 13th salary
+    double BaseINSS = 0, INSSEmpregado = 0, INSSEmpregador = 0, SAT = 0;  // what they add to the 13th's
+    double BaseIRRF = 0, IRRF = 0;
+};
+TDiferencaDecimoPaga DiferencaDecimoPaga(TfdmKelvaran &dm, int matricula, int ano);
+// The texts of the debit lines of the differences' INSS and income tax.
+QString TextoINSSDiferencaDecimo();
+QString TextoIRRFDiferencaDecimo();
+
+// The 13th salary's differences December's salary of `ano` paid (the sum
+// of its lines, as its payslip prints them, DiferencaDecimoPaga): 13th
+// salary, which the summaries count with it.
 double DiferencasDecimoDezembro(TfdmKelvaran &dm, int matricula, int ano);
 
 // The 13th salary of `ano` that a raise left short: the 13th salary due at

@@ -103,12 +103,16 @@ bool RecuperaValoresHistoricos(TfdmKelvaran &dm, const QString &pMatricula, cons
     dm.EmTransacao([&] {
         QList<TLinhaGPS> linhas;
         {
-            TConsultaBanco q = dm.Executa(QStringLiteral(" select Ano, Mes, Vlr_INSS_Emp, Vlr_INSS_Pat from Pagm_Sal "
-                                                    "  where Matricula = ?  order by Ano, Mes "),
-                                     {matricula});
+            // (with what December withheld of the 13th salary's INSS on its
+            // differences, which its guide collects, as the salary run writes it)
+            TConsultaBanco q = dm.Executa(QStringLiteral(" select Ano, Mes, Vlr_INSS_Emp, Vlr_INSS_Pat, "
+                                                         "        INSS_Emp_Dif_Decimo, INSS_Pat_Dif_Decimo "
+                                                         "   from Pagm_Sal where Matricula = ?  order by Ano, Mes "),
+                                          {matricula});
             while (q.next())
-                linhas.append({q.value(0).toInt(), q.value(1).toInt(), 4, Centavos(q.value(2)),
-                               Centavos(q.value(3))});
+                linhas.append({q.value(0).toInt(), q.value(1).toInt(), 4,
+                               Arredonda(Centavos(q.value(2)) + Centavos(q.value(4)), 2),
+                               Arredonda(Centavos(q.value(3)) + Centavos(q.value(5)), 2)});
         }
         {
             TConsultaBanco q = dm.Executa(QStringLiteral(" select Ano, Mes_Parcela_2, Vlr_INSS_Emp, Vlr_INSS_Pat"
@@ -298,21 +302,23 @@ QString CodigoReprocessar(TReprocessar rotina)
     return QString();
 }
 
-// The salary's FGTS and income tax as its Pagm_Sal row stores them; false
-// without the row.
+// The salary's FGTS and income tax as its Pagm_Sal row stores them (with
+// the income tax December's payslip withholds on the 13th salary's
+// differences, which the month's DAE collects); false without the row.
 bool SalarioGravado(TfdmKelvaran &dm, int matricula, int ano, int mes, TRecolhimentoSalario &s)
 {
-    TConsultaBanco q = dm.Executa(QStringLiteral(" select Base_FGTS, Base_IRRF, Imposto_Renda from Pagm_Sal "
-                                            "  where Matricula = ? and Ano = ? and Mes = ? "),
-                             {matricula, ano, mes});
+    TConsultaBanco q = dm.Executa(QStringLiteral(" select Base_FGTS, Base_IRRF, Imposto_Renda, "
+                                                 "        Base_IRRF_Dif_Decimo, IRRF_Dif_Decimo from Pagm_Sal "
+                                                 "  where Matricula = ? and Ano = ? and Mes = ? "),
+                                  {matricula, ano, mes});
     if (!q.next())
         return false;
     s.BaseFGTS = NumeroDeValor(q.value(0));
     const TDepositoFGTS d = DepositoFGTS(s.BaseFGTS, QDate(ano, mes, 1));
     s.FGTS = d.FGTS;
     s.IcFGTS = d.IcFGTS;
-    s.BaseIRRF = NumeroDeValor(q.value(1));
-    s.IRRF = NumeroDeValor(q.value(2));
+    s.BaseIRRF = Arredonda(NumeroDeValor(q.value(1)) + NumeroDeValor(q.value(3)), 2);
+    s.IRRF = Arredonda(NumeroDeValor(q.value(2)) + NumeroDeValor(q.value(4)), 2);
     return true;
 }
 

@@ -34,7 +34,11 @@ struct TDepositoFGTS
 };
 TDepositoFGTS DepositoFGTS(double base, const QDate &competencia);
 
-// The salary's own share of its month's DAE row, as the salary run works it out.
+// The salary's own share of its month's DAE row, as the salary run works it
+// out: in December with the INSS, GILRAT and income tax its payslip withholds
+// on the 13th salary's differences (and their bases), which that DAE
+// collects; its mirror shows their bases as the 13th salary's
+// (DiferencaDecimoPaga, rules/uRegrasHoraExtra.h).
 struct TRecolhimentoSalario
 {
     double BaseINSS = 0, BaseSAT = 0, BaseFGTS = 0, BaseIRRF = 0;

@@ -21,7 +21,10 @@ double ImpostoDarf(TfdmKelvaran &dm, TOrigemDarf origem, int matricula, int ano,
     QVariantList parametros{matricula};
     switch (origem) {
     case TOrigemDarf::Salario:
-        sql = QStringLiteral("select Imposto_Renda from Pagm_Sal where Matricula = ? and Ano = ? and Mes = ?");
+        // with the 13th salary's tax December's payslip withholds on its
+        // differences
+        sql = QStringLiteral("select COALESCE(Imposto_Renda, 0) + COALESCE(IRRF_Dif_Decimo, 0) from Pagm_Sal "
+                             "where Matricula = ? and Ano = ? and Mes = ?");
         parametros << ano << mes;
         break;
     case TOrigemDarf::Ferias: {

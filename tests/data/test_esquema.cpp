@@ -21,7 +21,7 @@ TEST(Esquema, TabelasNaOrdemDeCriacaoComSuasColunas)
         const char *tabela;
         int colunas, criacao;
     } casos[] = {{"Empregad", 45, 38}, {"Empregdr", 15, 14}, {"Rescisao", 104, 104}, {"Ponto", 29, 28},
-                 {"Ferias", 42, 42},   {"Pagm_Sal", 39, 39}, {"Licenca", 9, 9},   {"Simples", 20, 20}};
+                 {"Ferias", 42, 42},   {"Pagm_Sal", 56, 56}, {"Licenca", 9, 9},   {"Simples", 20, 20}};
     for (const Caso &c : casos) {
         const TTabelaEsquema *t = TabelaEsquema(c.tabela);
         ASSERT_NE(t, nullptr) << c.tabela;

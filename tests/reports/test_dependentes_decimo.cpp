@@ -25,6 +25,8 @@
 #include "foundation/kvNumeros.h"
 #include "foundation/uGlobal.h"
 #include "history/uHistDecimo.h"
+#include "history/uHistSalariosDados.h"
+#include "payroll/uProcessarSalario.h"
 #include "registry/uAlteracaoSalario.h"
 #include "registry/uCadastrarDependente.h"
 #include "registry/uRegistrarHoraExtra.h"
@@ -39,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <functional>
 
 namespace
@@ -384,6 +387,167 @@ TEST_P(DependentesEDecimo, DiferencaDoDecimoContadaComoDecimo)
     const QStringList dezembro = ResumoESocial(1, 2026, 12);
     EXPECT_EQ(dezembro.value(0), QStringLiteral("2.050,00"));
     EXPECT_EQ(dezembro.value(1), QStringLiteral("1.040,42"));
+}
+
+// A 13th salary's difference is taxed as 13th salary, apart from December's
+// salary: the 13th salary's INSS is worked out again on the 13th salary with
+// the difference, and its income tax on its own base, less what the 13th
+// salary withheld; December withholds the month's on the month alone. The
+// employee is admitted the year before (12/12), the 13th salary paid in
+// November and December at the old salary, the raise typed on "Alteração de
+// Salário" from 01/03, December processed. INSS progressive, each band's
+// part cut to cents; the income tax the lower of the dependants' form
+// (taxable less INSS) and the simplified one (taxable less 607,20).
+//
+// a. The issue's case, 2026: 1.782,88 raised to 1.952,88, difference 170,00.
+//    13th INSS: 1.621,00 x 7,5 % = 121,57 + 161,88 x 9 % = 14,56 -> 136,13;
+//    with the difference 121,57 + 331,88 x 9 % = 29,86 -> 151,43: 15,30 more.
+//    December's own INSS on 1.952,88: 151,43. No income tax (2026: none up
+//    to 5.000,00). Year statement: 13th 1.782,88 + 170,00 = 1.952,88, its
+//    INSS 136,13 + 15,30 = 151,43; December's salary 1.952,88 with INSS
+//    151,43. eSocial summary: December's "Remuneração Mensal" 1.952,88, its
+//    "Remuneração 13º" 891,44 (second instalment) + 170,00 = 1.061,44.
+//    December's DAE mirror: the INSS line's 13th base 170,00 and its amount
+//    151,43 + 15,30 = 166,73 (the month's DAE collects both).
+// b. INSS band crossed, 2026: 2.800,00 raised to 3.000,00, difference
+//    200,00. 13th INSS 121,57 + 1.179,00 x 9 % = 106,11 -> 227,68; with the
+//    difference 121,57 + 1.281,84 x 9 % = 115,36 + 97,16 x 12 % = 11,65 ->
+//    248,58: 20,90 more. December's own on 3.000,00: 248,58. (Taxed with
+//    December, 3.200,00: 121,57 + 115,36 + 297,16 x 12 % = 35,65 -> 272,58,
+//    the difference bore 24,00.)
+// c. Income-tax band crossed, 2025 (no reduction): 3.000,00 raised to
+//    3.500,00, difference 500,00. 13th INSS 1.518,00 x 7,5 % = 113,85 +
+//    1.275,88 x 9 % = 114,82 + 206,12 x 12 % = 24,73 -> 253,40; with the
+//    difference 706,12 x 12 % = 84,73 -> 313,40: 60,00 more. 13th income
+//    tax: simplified 3.000,00 - 607,20 = 2.392,80, exempt (to 2.428,80): 0;
+//    with the difference 3.500,00 - 607,20 = 2.892,80 x 15 % - 394,16 =
+//    39,76 (dependants' form 3.186,60 x 15 % - 394,16 = 83,83): 39,76.
+//    December's own income tax on 3.500,00 the same 39,76, its INSS 313,40.
+//    (Taxed with December, 4.000,00: 114,76, the difference bore 75,00.)
+TEST_P(DependentesEDecimo, DiferencaDoDecimoTributadaComoDecimo)
+{
+    resposta = mrYes;
+    const struct
+    {
+        int matricula, ano;
+        double antes, depois;
+        const char *diferenca, *inssMes, *inssDif, *irrfMes, *irrfDif, *decimo, *inssDecimo, *irrfDecimo;
+    } casos[] = {
+        {1, 2026, 1782.88, 1952.88, "170,00", "151,43", "15,30", "", "", "1.952,88", "151,43", "0,00"},
+        {2, 2026, 2800.00, 3000.00, "200,00", "248,58", "20,90", "", "", "3.000,00", "248,58", "0,00"},
+        {3, 2025, 3000.00, 3500.00, "500,00", "313,40", "60,00", "39,76", "39,76", "3.500,00", "313,40", "39,76"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.matricula);
+        Empregado(c.matricula, QDate(c.ano - 1, 1, 2), c.antes, QDate(c.ano - 1, 1, 2));
+        Decimo(c.matricula, c.ano, 11, true);
+        Decimo(c.matricula, c.ano, 12, false);
+        {
+            TfAlteracaoSalario tela(nullptr, &dm());
+            Abre(tela);
+            Digita(tela.edNuEmpregado, QString::number(c.matricula), tela.edDtAlteracao);
+            Digita(tela.edDtAlteracao, QStringLiteral("01/03/%1").arg(c.ano), tela.edNovoSalario);
+            QTest::keyClicks(tela.edNovoSalario, Valor(c.depois));
+            QTest::mouseClick(tela.btnSalvar, Qt::LeftButton);
+        }
+        // the salary screen's preview shows the 13th salary's INSS apart
+        {
+            TfProcessarSalario tela(nullptr, &dm());
+            Abre(tela);
+            Digita(tela.edAno, QString::number(c.ano), tela.edMes);
+            Digita(tela.edMes, QStringLiteral("12"), tela.edMatricula);
+            Digita(tela.edMatricula, QString::number(c.matricula), tela.edDtEmissao);
+            QTest::mouseClick(tela.btnPrevia, Qt::LeftButton);
+            QStringList debitos;
+            for (int i = 0; i < tela.listContracheque->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *l = tela.listContracheque->topLevelItem(i);
+                if (l->text(0).contains(QStringLiteral("INSS")))
+                    debitos << l->text(0) + QLatin1Char(' ') + l->text(2).trimmed();
+            }
+            EXPECT_EQ(debitos, QStringList({QStringLiteral("Contribuição para o INSS ") + QString::fromUtf8(c.inssMes),
+                                            QStringLiteral("INSS Diferença Décimo Terceiro Salário ") +
+                                                QString::fromUtf8(c.inssDif)}));
+        }
+        Salario(c.matricula, c.ano, 12);
+
+        // the payslip: the month's INSS and income tax, and the 13th
+        // salary's on the difference, each on its line
+        PDF(rave.ContrachequeGeralSalario(QString::number(c.matricula), QString::number(c.ano), "12",
+                                          QString::number(c.ano), "12", "", "", "", true, false, false, false, 1));
+        EXPECT_EQ(Apos(QStringLiteral("Diferença Décimo Terceiro Salário (reajuste salarial)")).value(0),
+                  QString::fromUtf8(c.diferenca));
+        EXPECT_EQ(Apos(QStringLiteral("Contribuição para o INSS")).value(0), QString::fromUtf8(c.inssMes))
+            << Texto().toStdString();
+        if (*c.irrfMes)
+            EXPECT_EQ(Apos(QStringLiteral("Imposto de Renda na Fonte")).value(0), QString::fromUtf8(c.irrfMes));
+        EXPECT_EQ(Apos(QStringLiteral("INSS Diferença Décimo Terceiro Salário")).value(0),
+                  QString::fromUtf8(c.inssDif));
+        if (*c.irrfDif) {
+            EXPECT_EQ(Apos(QStringLiteral("IRRF Diferença Décimo Terceiro Salário")).value(0),
+                      QString::fromUtf8(c.irrfDif));
+        } else {
+            EXPECT_FALSE(NoPDF(QStringLiteral("IRRF Diferença"))) << Texto().toStdString();
+        }
+        // stored apart from the month's
+        const QVariantList chave{c.matricula, c.ano};
+        EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Vlr_INSS_Emp from Pagm_Sal where Matricula = ? and Ano = ? "
+                                              "and Mes = 12",
+                                              chave)),
+                  QString::fromUtf8(c.inssMes));
+        EXPECT_EQ(Valor(dm().ComandoSelectDbl("select INSS_Emp_Dif_Decimo from Pagm_Sal where Matricula = ? and "
+                                              "Ano = ? and Mes = 12",
+                                              chave)),
+                  QString::fromUtf8(c.inssDif));
+        EXPECT_EQ(Valor(dm().ComandoSelectDbl("select Imposto_Renda from Pagm_Sal where Matricula = ? and Ano = ? "
+                                              "and Mes = 12",
+                                              chave)),
+                  *c.irrfMes ? QString::fromUtf8(c.irrfMes) : QStringLiteral("0,00"));
+
+        // the salary history's detail as the payslip
+        QStringList historico;
+        for (const TLinhaPrevia &l : ContrachequeHistSalario(dm(), QString::number(c.matricula),
+                                                             QString::number(c.ano), QStringLiteral("12")))
+            if (l.Descricao.contains(QStringLiteral("Diferença Décimo Terceiro")))
+                historico << l.Descricao + QLatin1Char(' ') + Valor(l.Credito + l.Debito);
+        QStringList esperado{QStringLiteral("Diferença Décimo Terceiro Salário (reajuste salarial) ") +
+                                 QString::fromUtf8(c.diferenca),
+                             QStringLiteral("INSS Diferença Décimo Terceiro Salário ") + QString::fromUtf8(c.inssDif)};
+        if (*c.irrfDif)
+            esperado << QStringLiteral("IRRF Diferença Décimo Terceiro Salário ") + QString::fromUtf8(c.irrfDif);
+        EXPECT_EQ(historico, esperado);
+
+        // the year's statement counts it, and its taxes, as 13th salary
+        PDF(rave.ExtratoAnual(QString::number(c.matricula), QString::number(c.ano), "", QString(), false, true,
+                              false, false, 0));
+        EXPECT_EQ(Apos(QStringLiteral("13º salário (tributação exclusiva)")).value(0), QString::fromUtf8(c.decimo))
+            << Texto().toStdString();
+        EXPECT_EQ(Apos(QStringLiteral("INSS sobre o 13º salário")).value(0), QString::fromUtf8(c.inssDecimo));
+        EXPECT_EQ(Apos(QStringLiteral("Imposto de renda retido sobre o 13º salário")).value(0),
+                  QString::fromUtf8(c.irrfDecimo));
+        EXPECT_EQ(Apos(QStringLiteral("12/%1 Sal").arg(c.ano)).value(0), Valor(c.depois));
+    }
+
+    // a. the eSocial summary and December's DAE mirror
+    const QStringList dezembro = ResumoESocial(1, 2026, 12);
+    EXPECT_EQ(dezembro.value(0), QStringLiteral("1.952,88"));
+    EXPECT_EQ(dezembro.value(1), QStringLiteral("1.061,44"));
+    PDF(rave.eSocial_DAE_Salario("1", "2026", "12", QString(), true, false, false, false, 0));
+    const TLinhaDAE inss = LinhaDAE(INSS);
+    EXPECT_EQ(inss.BaseMes, QStringLiteral("1.952,88")) << Texto().toStdString();
+    EXPECT_EQ(inss.BaseDecimo, QStringLiteral("170,00"));
+    EXPECT_EQ(inss.Valor, QStringLiteral("166,73"));
+
+    // December stored by an earlier version, as the upgrade leaves it (no
+    // mark, the new columns at 0): its difference still prints, worked out
+    // from the year, still counts as 13th salary, and no tax of its own
+    // shows beside the month's that held it
+    dm().ComandoExec("update Pagm_Sal set Ic_Dif_Decimo = null, Vr_Reajuste_Dif = 0, INSS_Emp_Dif_Decimo = 0, "
+                     "Base_INSS_Dif_Decimo = 0 where Matricula = 1 and Ano = 2026 and Mes = 12");
+    EXPECT_EQ(DiferencasDezembro(1),
+              QStringList{QStringLiteral("Diferença Décimo Terceiro Salário (reajuste salarial) 170,00")});
+    EXPECT_FALSE(NoPDF(QStringLiteral("INSS Diferença"))) << Texto().toStdString();
+    PDF(rave.ExtratoAnual("1", "2026", "", QString(), false, true, false, false, 0));
+    EXPECT_EQ(Apos(QStringLiteral("13º salário (tributação exclusiva)")).value(0), QStringLiteral("1.952,88"));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(DependentesEDecimo);
