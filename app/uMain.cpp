@@ -33,6 +33,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -316,6 +317,7 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
     connect(MainPageControl, &QTabBar::tabCloseRequested, this, &TfMain::MainPageControlClose);
     prvTitulo = new TTituloJanela(this, [this] { AtualizaTitulo(); });
     connect(MainArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sw) {
+        SincronizaAba(sw);
         AtualizaJanelas();
         prvTitulo->PoeNaFrente();
         AtualizaTitulo();
@@ -862,6 +864,19 @@ void TfMain::MainPageControlChange(int indice)
             sw->showNormal();
         MainArea->setActiveSubWindow(sw);
     }
+}
+
+void TfMain::SincronizaAba(QMdiSubWindow *sw)
+{
+    // however the screen came to the front (a click, Ctrl+Tab, the Window
+    // menu, a screen opening another), its tab is the highlighted one; the
+    // tab's own change handler is not run again for it
+    const auto *t = sw ? qobject_cast<TfFormPadrao *>(sw->widget()) : nullptr;
+    const int i = t ? MainPageControl->IndexOfPage(t->objectName()) : -1;
+    if (i < 0 || MainPageControl->currentIndex() == i)
+        return;
+    const QSignalBlocker bloqueio(MainPageControl);
+    MainPageControl->setCurrentIndex(i);
 }
 
 void TfMain::MainPageControlClose(int indice)

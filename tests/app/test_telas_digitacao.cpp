@@ -11,6 +11,7 @@
 #include "foundation/uGlobal.h"
 #include "components/qxComum.h"
 #include "screens/uFormPadrao.h"
+#include "screens/uPageControl.h"
 #include "screens/uPesquisaLista.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/rules/regrasFixtures.h"
@@ -435,6 +436,47 @@ TEST_P(TelasDigitacao, TituloNomeiaATelaDaFrente)
     janela->FechaTelas();
     QTest::qWaitFor([&] { return janela->windowTitle() == QStringLiteral("Lartavo"); }, 1000);
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Lartavo"));
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab bring the next and the previous screen to the
+// front: the title, the content and the highlighted tab name the same screen
+// (the tab bar kept the old tab highlighted while the title changed).
+TEST_P(TelasDigitacao, CtrlTabLevaAAbaJunto)
+{
+    for (const char *classe : {"TfEmpregadoRegistrar", "TfCadastrarDependente", "TfApurarHorasAtrasoNormal"})
+        ASSERT_NE(kvtest::AbreTelaDaClasse(*janela, QString::fromLatin1(classe)), nullptr) << classe;
+    const auto naFrente = [&] {
+        QMdiSubWindow *sw = janela->MainArea->activeSubWindow();
+        return sw ? sw->windowTitle() : QString();
+    };
+    const auto abaMarcada = [&] {
+        return janela->MainPageControl->tabText(janela->MainPageControl->currentIndex());
+    };
+    ASSERT_EQ(abaMarcada(), naFrente());
+    // Ctrl held down while Tab is pressed, then let go, as a user does it:
+    // the screen in front before comes back
+    const auto troca = [&](Qt::KeyboardModifiers modificadores) {
+        const auto foco = [&]() -> QWidget * {
+            return QApplication::focusWidget() ? QApplication::focusWidget() : janela.get();
+        };
+        // Shift+Tab arrives as Backtab, as the window system sends it
+        const Qt::Key tab = modificadores & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
+        QTest::keyPress(foco(), Qt::Key_Control, modificadores);
+        QTest::keyPress(foco(), tab, modificadores);
+        QTest::keyRelease(foco(), tab, modificadores);
+        QTest::keyRelease(foco(), Qt::Key_Control, {});
+        QTest::qWait(20);
+    };
+    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier,
+                                    Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        SCOPED_TRACE(m & Qt::ShiftModifier ? "Ctrl+Shift+Tab" : "Ctrl+Tab");
+        const QString antes = naFrente();
+        troca(m);
+        EXPECT_NE(naFrente(), antes);
+        EXPECT_EQ(abaMarcada(), naFrente());
+        EXPECT_EQ(janela->windowTitle(), QStringLiteral("Lartavo - [%1]").arg(naFrente()));
+    }
+    janela->FechaTelas();
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelasDigitacao);
