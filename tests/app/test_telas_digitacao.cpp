@@ -438,6 +438,43 @@ TEST_P(TelasDigitacao, TituloNomeiaATelaDaFrente)
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Lartavo"));
 }
 
+// "Verificar Base de Dados" closes the screens before it opens: the
+// registers open with nothing typed close without a question (it asked
+// "Confirmar atualizações pendentes?" twice, naming no screen); a record
+// being changed is asked about once, the question naming its screen, and
+// the answer (Sim) saves it.
+TEST_P(TelasDigitacao, VerificarBaseDadosPerguntaSoPeloQueFaltaGravar)
+{
+    const auto verifica = [&] {
+        nasJanelas({clica("btnSair")}, [&] {
+            janela->AbreTela(QStringLiteral("TfVerificarBaseDados"), QStringLiteral("Verificar Base de Dados"), 0);
+        });
+        EXPECT_TRUE(janela->MainArea->subWindowList().isEmpty());
+    };
+    for (const char *classe :
+         {"TfEmpregadorRegistrar", "TfEmpregadoRegistrar", "TfCadastrarDependente", "TfCadastrarMunicipio",
+          "TfFaltasServicoRegistrar", "TfMovFinanceiroRegistrar", "TfValeTranspRegistrar", "TfAlteracoesSalariais",
+          "TfLicencaRemunerada", "TfAuxilioDoenca", "TfPagamentoGPS", "TfSalariosMinimosRegionais"})
+        ASSERT_NE(kvtest::AbreTelaDaClasse(*janela, QString::fromLatin1(classe)), nullptr) << classe;
+    mensagens.clear();
+    ditas = 0;
+    verifica();
+    EXPECT_EQ(mensagens, QStringList());
+
+    // the employer's name being changed, and a register with nothing typed
+    dm().ComandoExec("update Empregdr set Id_Municipio = 7 where Codigo = 1");
+    ASSERT_NE(kvtest::AbreTelaDaClasse(*janela, QStringLiteral("TfCadastrarDependente")), nullptr);
+    TfFormPadrao *empregador = kvtest::AbreTelaDaClasse(*janela, QStringLiteral("TfEmpregadorRegistrar"));
+    ASSERT_NE(empregador, nullptr);
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    mensagens.clear();
+    passos(empregador, {tecla(Qt::Key_F3), clica("edtNome"), apaga(), teclas("Maria Empregadora")});
+    verifica();
+    EXPECT_EQ(mensagens, QStringList{"Cadastrar Empregador: Confirmar atualizações pendentes?"});
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Empregdr where Codigo = 1"), "Maria Empregadora");
+}
+
 // Ctrl+Tab and Ctrl+Shift+Tab bring the next and the previous screen to the
 // front: the title, the content and the highlighted tab name the same screen
 // (the tab bar kept the old tab highlighted while the title changed).
