@@ -730,8 +730,25 @@ void TfMain::AbreTela(const QString &classe, const QString &titulo, int imagem, 
     }
 
     // a modal tool: created, shown and released here
-    if (tela->FechaTelas)
+    if (tela->FechaTelas) {
         FechaFormularios();
+        // a screen whose record could not be saved stays open with it: the
+        // tool, which needs every screen closed, waits for it
+        QStringList abertas;
+        for (QMdiSubWindow *sw : MainArea->subWindowList())
+            if (sw->isVisible())
+                abertas << sw->windowTitle();
+        if (!abertas.isEmpty()) {
+            const QString quais = abertas.size() == 1
+                                      ? QStringLiteral("a tela %1 continua aberta").arg(abertas.first())
+                                      : QStringLiteral("as telas %1 continuam abertas").arg(abertas.join(QStringLiteral(", ")));
+            ExibeMensagem(TTipoMensagem::mtInformation,
+                          QStringLiteral("%1: %2 com atualizações pendentes. Grave-as ou cancele-as e escolha \"%1\" "
+                                         "de novo.")
+                              .arg(titulo.isEmpty() ? classe : titulo, quais));
+            return;
+        }
+    }
     variavel = CriaTela(*tela, titulo, this);
     QPointer<QDialog> ferramenta = variavel;
     struct TLibera

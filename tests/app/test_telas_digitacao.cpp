@@ -473,6 +473,24 @@ TEST_P(TelasDigitacao, VerificarBaseDadosPerguntaSoPeloQueFaltaGravar)
     verifica();
     EXPECT_EQ(mensagens, QStringList{"Cadastrar Empregador: Confirmar atualizações pendentes?"});
     EXPECT_EQ(dm().ComandoSelect("select Nome from Empregdr where Codigo = 1"), "Maria Empregadora");
+
+    // a record the save refuses stays open, typed as it was, and the tool
+    // waits for it
+    empregador = kvtest::AbreTelaDaClasse(*janela, QStringLiteral("TfEmpregadorRegistrar"));
+    ASSERT_NE(empregador, nullptr);
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    mensagens.clear();
+    passos(empregador, {tecla(Qt::Key_F3), clica("edtNome"), apaga()});
+    janela->AbreTela(QStringLiteral("TfVerificarBaseDados"), QStringLiteral("Verificar Base de Dados"), 0);
+    ASSERT_EQ(mensagens.size(), 3) << mensagens.join('|').toStdString();
+    EXPECT_EQ(mensagens[0], "Cadastrar Empregador: Confirmar atualizações pendentes?");
+    EXPECT_EQ(mensagens[2], "Verificar Base de Dados: a tela Cadastrar Empregador continua aberta com atualizações "
+                            "pendentes. Grave-as ou cancele-as e escolha \"Verificar Base de Dados\" de novo.");
+    EXPECT_TRUE(empregador->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Empregdr where Codigo = 1"), "Maria Empregadora");
+    passos(empregador, {tecla(Qt::Key_Escape)});
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab bring the next and the previous screen to the
