@@ -34,6 +34,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -317,6 +318,7 @@ TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
     connect(MainPageControl, &QTabBar::tabCloseRequested, this, &TfMain::MainPageControlClose);
     prvTitulo = new TTituloJanela(this, [this] { AtualizaTitulo(); });
     connect(MainArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sw) {
+        SincronizaAba(sw);
         AtualizaJanelas();
         prvTitulo->PoeNaFrente();
         AtualizaTitulo();
@@ -733,8 +735,25 @@ void TfMain::AbreTela(const QString &classe, const QString &titulo, int imagem, 
     }
 
     // a modal tool: created, shown and released here
-    if (tela->FechaTelas)
+    if (tela->FechaTelas) {
         FechaFormularios();
+        // a screen whose record could not be saved stays open with it: the
+        // tool, which needs every screen closed, waits for it
+        QStringList abertas;
+        for (QMdiSubWindow *sw : MainArea->subWindowList())
+            if (sw->isVisible())
+                abertas << sw->windowTitle();
+        if (!abertas.isEmpty()) {
+            const QString quais = abertas.size() == 1
+                                      ? QStringLiteral("a tela %1 continua aberta").arg(abertas.first())
+                                      : QStringLiteral("as telas %1 continuam abertas").arg(abertas.join(QStringLiteral(", ")));
+            ExibeMensagem(TTipoMensagem::mtInformation,
+                          QStringLiteral("%1: %2 com atualizações pendentes. Grave-as ou cancele-as e escolha \"%1\" "
+                                         "de novo.")
+                              .arg(titulo.isEmpty() ? classe : titulo, quais));
+            return;
+        }
+    }
     variavel = CriaTela(*tela, titulo, this);
     QPointer<QDialog> ferramenta = variavel;
     struct TLibera
@@ -867,6 +886,19 @@ void TfMain::MainPageControlChange(int indice)
             sw->showNormal();
         MainArea->setActiveSubWindow(sw);
     }
+}
+
+void TfMain::SincronizaAba(QMdiSubWindow *sw)
+{
+    // however the screen came to the front (a click, Ctrl+Tab, the Window
+    // menu, a screen opening another), its tab is the highlighted one; the
+    // tab's own change handler is not run again for it
+    const auto *t = sw ? qobject_cast<TfFormPadrao *>(sw->widget()) : nullptr;
+    const int i = t ? MainPageControl->IndexOfPage(t->objectName()) : -1;
+    if (i < 0 || MainPageControl->currentIndex() == i)
+        return;
+    const QSignalBlocker bloqueio(MainPageControl);
+    MainPageControl->setCurrentIndex(i);
 }
 
 void TfMain::MainPageControlClose(int indice)

@@ -65,6 +65,9 @@ public:
     TfFormPadrao *TelaDaAba(const QString &nome) const;
 
     void MainPageControlChange(int indice);
+    // The tab bar follows the screen in front: the one place that selects a
+    // screen's tab.
+    void SincronizaAba(QMdiSubWindow *sw);
     void MainPageControlClose(int indice);
 
     // Runs one command of the menus (inside the guard that shows its errors).

@@ -1,9 +1,11 @@
 #include "uGlobal.h"
+#include "kvFechamentoTelas.h"
 #include "kvArquivos.h"
 #include "kvIni.h"
 #include "kvLigacao.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -725,8 +727,20 @@ void LeConfiguracoesInternet()
     GravaIni(glbArquivoIni, "Internet", "Desabilitar Acesso", glbDesabilitarAcesso);
 }
 
+namespace {
+bool prvFechandoFormularios = false;
+} // namespace
+
+bool FechandoFormularios()
+{
+    return prvFechandoFormularios;
+}
+
 bool FechaFormularios()
 {
+    const bool antes = prvFechandoFormularios;
+    prvFechandoFormularios = true;
+    const auto volta = qScopeGuard([antes] { prvFechandoFormularios = antes; });
     const auto janelas = QApplication::topLevelWidgets();
     for (QWidget *w : janelas) {
         if (!w->isVisible() || qobject_cast<QMainWindow *>(w))

@@ -149,6 +149,16 @@ bool TfHistDecimo::Parcela(int &parcela, QString &mes)
 {
     parcela = chkSegundaParcela->isChecked() ? 2 : 1;
     mes = CampoTexto(parcela == 2 ? QStringLiteral("Mes_Parcela_2") : QStringLiteral("Mes_Parcela_1"));
+    const int mesSegunda = CampoTexto(QStringLiteral("Mes_Parcela_2")).toInt();
+    if (parcela == 1 && mes.toInt() == 0 && mesSegunda != 0) {
+        // a 13th paid whole is stored as its second instalment, with no first
+        ShowMessage(QStringLiteral("Histórico Décimo Terceiro Salário: o 13º salário de %1 foi pago em parcela única, "
+                                   "em %2/%1, sem primeira parcela. Escolha \"Parcela 2\" para emitir o documento "
+                                   "desse pagamento.")
+                        .arg(CampoTexto(QStringLiteral("Ano")).trimmed())
+                        .arg(mesSegunda, 2, 10, QLatin1Char('0')));
+        return false;
+    }
     if (mes.toInt() == 0) {
         ShowMessage(QStringLiteral("Não há dados disponíveis para a operação!"));
         return false;

@@ -1,5 +1,7 @@
 #include "rules/uRegrasGuias.h"
 
+#include <QString>
+
 namespace kvregras {
 
 namespace {
@@ -41,6 +43,21 @@ TGuias GuiasDaRotina(TRotinaGuias rotina, const TCompetencia &competencia, const
         break;
     }
     return guias;
+}
+
+QString GuiasSubstituidasPeloDAE(const TCompetencia &competencia, bool gps, bool darf, const QString &outro)
+{
+    if (!DAECobreCompetencia(competencia) || (!gps && !darf && outro.isEmpty()))
+        return {};
+    QString texto = QStringLiteral("desde %1/%2 (eSocial, LC 150/2015) ")
+                        .arg(MES_INICIO_DAE, 2, 10, QLatin1Char('0'))
+                        .arg(ANO_INICIO_DAE);
+    if (gps || darf)
+        texto += QStringLiteral("o DAE substitui ") +
+                 (gps && darf ? QStringLiteral("a GPS e o DARF") : gps ? QStringLiteral("a GPS") : QStringLiteral("o DARF"));
+    if (!outro.isEmpty())
+        texto += (gps || darf ? QStringLiteral(", e ") : QString()) + outro;
+    return texto;
 }
 
 } // namespace kvregras

@@ -7,6 +7,8 @@
 // The salary, 13th-salary, vacation and termination runs all ask here; the
 // guide screens still emit a GPS or a DARF whenever the user asks for one.
 
+class QString;
+
 namespace kvregras {
 
 // The runs that emit collection documents.
@@ -44,5 +46,12 @@ bool DAECobreCompetencia(const TCompetencia &competencia);
 
 // The documents of one run for one competence.
 TGuias GuiasDaRotina(TRotinaGuias rotina, const TCompetencia &competencia, const TPedidoGuias &pedido);
+
+// Why a GPS or DARF asked for is not emitted for a competence the DAE
+// collects: "desde 10/2015 (eSocial, LC 150/2015) o DAE substitui a GPS e
+// o DARF", naming only the guides asked for, followed by `outro`, a run's
+// own document left out for the same reason; empty before the DAE or when
+// nothing was asked for.
+QString GuiasSubstituidasPeloDAE(const TCompetencia &competencia, bool gps, bool darf, const QString &outro);
 
 } // namespace kvregras

@@ -891,7 +891,6 @@ void TfFormPadrao::FormCreate()
 
 void TfFormPadrao::FormShow()
 {
-    SelecionaAba();
     DefineContextoAjuda();
     ColoreCampos();
     PosicionaJanela();
@@ -1063,7 +1062,6 @@ void TfFormPadrao::AjustaAoConteudo()
 void TfFormPadrao::FormActivate()
 {
     prvAtivadaAoMostrar = true;
-    SelecionaAba();
     DefineContextoAjuda();
 }
 
@@ -1080,15 +1078,6 @@ void TfFormPadrao::FormResize()
 {
     if (isVisible())
         SalvaEstadoGlobal();
-}
-
-void TfFormPadrao::SelecionaAba()
-{
-    if (!PageControl)
-        return;
-    const int i = PageControl->IndexOfPage(objectName());
-    if (i >= 0 && PageControl->currentIndex() != i)
-        PageControl->setCurrentIndex(i);
 }
 
 void TfFormPadrao::DefineContextoAjuda()

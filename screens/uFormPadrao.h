@@ -131,7 +131,6 @@ protected:
     QWidget *ParadaSeguinte(bool next) const;
 
 private:
-    void SelecionaAba();
     void DefineContextoAjuda();
     void CarregaLayouts();
     void SalvaLayouts();

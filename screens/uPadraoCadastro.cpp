@@ -8,6 +8,7 @@
 #include "foundation/kvControles.h"
 #include "foundation/kvDialogos.h"
 #include "foundation/kvExcecao.h"
+#include "foundation/kvFechamentoTelas.h"
 #include "foundation/kvListas.h"
 
 #include <QAbstractButton>
@@ -341,12 +342,28 @@ void TfPadraoCadastro::closeEvent(QCloseEvent *e)
         // the record being edited counts as a pending change
         const bool editando = emEdicao();
         if (editando || ds->UpdatesPending()) {
-            if (ConfirmaSimNao(QStringLiteral("Confirmar atualizações pendentes?"), QStringLiteral("Yes"))) {
+            // closed by a command that closes every screen, the question
+            // says which screen it is about
+            const QString pergunta = QStringLiteral("Confirmar atualizações pendentes?");
+            if (ConfirmaSimNao(FechandoFormularios() ? windowTitle() + QStringLiteral(": ") + pergunta : pergunta,
+                               QStringLiteral("Yes"))) {
                 // saved as F5 saves it, through the screen's own checks: a
                 // refusal keeps the record in editing and the screen open
                 bool salvo = false;
                 if (editando) {
-                    salvo = btnSaveClick();
+                    // the box being typed in gives its text to the record
+                    // first, as it does when F5 saves: the closing window
+                    // leaves its boxes without their exit step, and the text
+                    // typed last would not be saved
+                    bool aceito = true;
+                    if (const auto *caixa = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+                        caixa && caixa->isModified() && isAncestorOf(caixa)) {
+                        const QVariant fechando = property("qxFechando");
+                        setProperty("qxFechando", false);
+                        aceito = qxConcluiEdicao(this);
+                        setProperty("qxFechando", fechando);
+                    }
+                    salvo = aceito && btnSaveClick();
                 } else {
                     try {
                         ds->ApplyUpdates();

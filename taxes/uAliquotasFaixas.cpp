@@ -216,6 +216,10 @@ TfAliquotasFaixas::TfAliquotasFaixas(TTipoTabelaFaixas tipo, QWidget *parent, Tf
     connect(edMes, &TqxEdit::OnExit, this, Protegido([this] { edMesExit(); }));
     connect(edAno, &TqxEdit::OnExit, this, Protegido([this] { edAnoExit(); }));
     edAno->SetConfereSaida([this](const QString &texto) { return AnoForaDasTabelas(texto); });
+    // a month past 12 is refused as typed, once, the table shown kept
+    edMes->SetConfereSaida([this](const QString &texto) {
+        return texto.trimmed().toInt() > 12 ? MensagemMesInvalido() : QString();
+    });
     for (TqxEdit *e : camposValor())
         connect(e, &TqxEdit::OnExit, this, [this, e] { ExecutaProtegido([this, e] { edValorExit(e); }); });
     for (int k = 0; k < 3; ++k)
@@ -357,7 +361,8 @@ void TfAliquotasFaixas::MostraFaixas()
 
 void TfAliquotasFaixas::mnuRecuperarClick()
 {
-    if (edMes->GetValueInteger() == 0 || edAno->GetValueInteger() == 0)
+    // no month to look for: the table shown stays
+    if (edMes->GetValueInteger() == 0 || edAno->GetValueInteger() == 0 || !Referencia().isValid())
         return;
     mmBase = 0;
     aaBase = 0;
@@ -662,9 +667,16 @@ QString TfAliquotasFaixas::AnoForaDasTabelas(const QString &texto) const
     const int ano = texto.trimmed().toInt(&ok);
     if (!ok || ano >= prvAnoMinimo)
         return QString();
-    const int mes = edMes->GetValueInteger();
-    return MensagemDataInvalida(QStringLiteral("01/") + ZerosEsquerda(mes >= 1 && mes <= 12 ? mes : 1, 2) +
-                                QLatin1Char('/') + ZerosEsquerda(ano, 4));
+    // a valid date all the same: the message says which year the tables start in
+    return QStringLiteral("%1: o ano %2 não é aceito. O primeiro ano aceito é %3.")
+        .arg(TituloTela())
+        .arg(ano)
+        .arg(prvAnoMinimo);
+}
+
+QString TfAliquotasFaixas::MensagemMesInvalido() const
+{
+    return TituloTela() + QStringLiteral(": o mês deve ser de 1 a 12.");
 }
 
 void TfAliquotasFaixas::edMesExit()
@@ -672,8 +684,8 @@ void TfAliquotasFaixas::edMesExit()
     CorrigeReferencia();
     if (!prvEditando) {
         if (edMes->GetValueInteger() > 12) {
-            ShowMessage(QStringLiteral("Referência (mês ou ano) inválida!"));
-            edAno->setFocus();
+            ShowMessage(MensagemMesInvalido());
+            edMes->setFocus();
         } else {
             mnuRecuperarClick();
             qxFocoSegue(edAno);
@@ -688,7 +700,7 @@ void TfAliquotasFaixas::edAnoExit()
     CorrigeReferencia();
     if (!prvEditando) {
         if (edMes->GetValueInteger() > 12)
-            ShowMessage(QStringLiteral("Referência (mês ou ano) inválida!"));
+            ShowMessage(MensagemMesInvalido());
         else
             mnuRecuperarClick();
     } else if (prvTipo == TTipoTabelaFaixas::IRRF) {

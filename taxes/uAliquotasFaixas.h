@@ -79,8 +79,10 @@ private:
     // tables (a year typed before it the year box refuses).
     void CorrigeReferencia();
     // The message that refuses a year typed before the first year of the
-    // tables, as the date boxes refuse a year; empty for any other text.
+    // tables, naming that year; empty for any other text.
     QString AnoForaDasTabelas(const QString &texto) const;
+    // The message that refuses a month outside 1 to 12.
+    QString MensagemMesInvalido() const;
     // The table typed on the screen, for the reference date; nullopt (with
     // the message shown and the focus on the box) when a box does not read
     // as a number or the table's check refuses it.

@@ -124,6 +124,15 @@ void TfRecolhimentosINSSColetivo::btnImprimirClick(bool imprimir)
     }
     const QList<TGuiaColetivaGPS> guias =
         GuiasColetivasGPS(kvguias::Banco(prvDm), *ano, *mes, radDecimoTerceiro->isChecked());
+    if (guias.isEmpty()) {
+        // no guide to print or preview: the button says so rather than doing nothing
+        ShowMessage(QStringLiteral("GPS (Coletiva): não há %1 a emitir em %2/%3.")
+                        .arg(radDecimoTerceiro->isChecked() ? QStringLiteral("guias de Décimo Terceiro Salário")
+                                                            : QStringLiteral("guias de Salários/Férias"))
+                        .arg(*mes, 2, 10, QLatin1Char('0'))
+                        .arg(*ano, 4, 10, QLatin1Char('0')));
+        return;
+    }
     for (const TGuiaColetivaGPS &g : guias)
         kvguias::Relatorios().EmitirGPS(QString::number(g.Matricula), edAno->text().trimmed(), g.Mes, g.Vencimento,
                                         g.Codigo, QString(), g.Valor, g.SalarioFamilia, 0, false, false, !imprimir,

@@ -1091,6 +1091,9 @@ void TfProcessarRescisao::mnuProcessarClick()
     QStringList fimLog = QStringList{QStringLiteral("Processamento concluído!")} + falhas;
     if (const QString n = LinhaDocumentosNaoGerados(int(falhas.size())); !n.isEmpty())
         fimLog << n;
+    // the options ticked that give no document for this date, and why
+    if (const QString dae = DocumentosSubstituidosPeloDAE(); !dae.isEmpty())
+        fimLog << dae;
     Progresso(fimLog.join(QLatin1Char('\n')));
     GravaOpcoes();
 }

@@ -115,6 +115,10 @@ public:
     // is shown in the attention label and returned, and the next document is
     // produced. Call it after the termination is stored.
     QStringList GeraDocumentosRescisao();
+    // Why the receipt, GPS or DARF ticked are not produced for the
+    // termination date typed (the DAE's documents take their place from
+    // 10/2015): one sentence, empty when each box ticked gives its document.
+    QString DocumentosSubstituidosPeloDAE() const;
 
     // The working record of the last computation.
     const TCalculoRescisao &Calculo() const { return *prvCalculo; }

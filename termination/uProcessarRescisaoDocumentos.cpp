@@ -90,6 +90,20 @@ QStringList TfProcessarRescisao::GeraDocumentosRescisao()
     return prvFalhasDocumentos;
 }
 
+QString TfProcessarRescisao::DocumentosSubstituidosPeloDAE() const
+{
+    const QDate dtRescisao = LeData(edDtRescisao->text());
+    if (!dtRescisao.isValid())
+        return {};
+    QString texto = kvregras::GuiasSubstituidasPeloDAE(
+        {dtRescisao.year(), dtRescisao.month()}, chkGPS->isChecked(), chkDARF->isChecked(),
+        chkGerarRecibo->isChecked() ? QStringLiteral("o recibo não é gerado: as verbas constam do termo de rescisão")
+                                    : QString());
+    if (!texto.isEmpty())
+        texto = texto.left(1).toUpper() + texto.mid(1) + QLatin1Char('.');
+    return texto;
+}
+
 // Runs one report and lists the one or two files it answers ("vazio", a
 // document without data, is no file); a failure is kept for the attention
 // label and the next document goes on.

@@ -12,6 +12,7 @@
 #include "reports/udmRave.h"
 #include "components/qxComum.h"
 #include "screens/uFormPadrao.h"
+#include "screens/uPageControl.h"
 #include "screens/uPesquisaLista.h"
 #include "tests/data/kvBancoTeste.h"
 #include "tests/rules/regrasFixtures.h"
@@ -357,8 +358,16 @@ TEST_P(TelasDigitacao, BotoesFazemOQueDizem)
         {"\"Registrar Alíquotas INSS › Inserir\": um ano antes de 1995 é recusado como digitado",
          "TfAliquotasINSS",
          {clica("btnInserir"), teclas("5"), tecla(Qt::Key_Tab), teclas("1"), tecla(Qt::Key_Tab),
-          mensagem("\"01/05/0001\" não é uma data válida!"), foco("edAno"), mostra("edAno", "1"),
-          clica("btnGravar"), mensagem("\"01/05/0001\" não é uma data válida!"), mostra("edAno", "1")}},
+          mensagem("Registrar Alíquotas INSS: o ano 1 não é aceito. O primeiro ano aceito é 1995."), foco("edAno"),
+          mostra("edAno", "1"), clica("btnGravar"),
+          mensagem("Registrar Alíquotas INSS: o ano 1 não é aceito. O primeiro ano aceito é 1995."),
+          mostra("edAno", "1")}},
+        {"\"GPS (Coletiva)\": um mês sem guias diz que não há o que emitir, em cada botão e tipo de guia",
+         "TfRecolhimentosINSSColetivo",
+         {mostra("edMes", "12"), mostra("edAno", "2026"), clica("btnVisualizar"),
+          mensagem("GPS (Coletiva): não há guias de Salários/Férias a emitir em 12/2026."), clica("edMes"), apaga(),
+          teclas("3"), clica("radDecimoTerceiro"), clica("btnImprimir"),
+          mensagem("GPS (Coletiva): não há guias de Décimo Terceiro Salário a emitir em 03/2026."), calado()}},
         {"\"Pagamento de Férias\": a matrícula apagada limpa tudo o que era do empregado",
          "TfProcessarFerias",
          {clica("edMatricula"), teclas("1"), tecla(Qt::Key_Tab), mostra("lblNome", "Nome: Ana Souza"),
@@ -548,6 +557,102 @@ TEST_P(TelasDigitacao, TituloNomeiaATelaDaFrente)
     janela->FechaTelas();
     QTest::qWaitFor([&] { return janela->windowTitle() == QStringLiteral("Lartavo"); }, 1000);
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Lartavo"));
+}
+
+// "Verificar Base de Dados" closes the screens before it opens: the
+// registers open with nothing typed close without a question (it asked
+// "Confirmar atualizações pendentes?" twice, naming no screen); a record
+// being changed is asked about once, the question naming its screen, and
+// the answer (Sim) saves it.
+TEST_P(TelasDigitacao, VerificarBaseDadosPerguntaSoPeloQueFaltaGravar)
+{
+    const auto verifica = [&] {
+        nasJanelas({clica("btnSair")}, [&] {
+            janela->AbreTela(QStringLiteral("TfVerificarBaseDados"), QStringLiteral("Verificar Base de Dados"), 0);
+        });
+        EXPECT_TRUE(janela->MainArea->subWindowList().isEmpty());
+    };
+    for (const char *classe :
+         {"TfEmpregadorRegistrar", "TfEmpregadoRegistrar", "TfCadastrarDependente", "TfCadastrarMunicipio",
+          "TfFaltasServicoRegistrar", "TfMovFinanceiroRegistrar", "TfValeTranspRegistrar", "TfAlteracoesSalariais",
+          "TfLicencaRemunerada", "TfAuxilioDoenca", "TfPagamentoGPS", "TfSalariosMinimosRegionais"})
+        ASSERT_NE(kvtest::AbreTelaDaClasse(*janela, QString::fromLatin1(classe)), nullptr) << classe;
+    mensagens.clear();
+    ditas = 0;
+    verifica();
+    EXPECT_EQ(mensagens, QStringList());
+
+    // the employer's name being changed, and a register with nothing typed
+    dm().ComandoExec("update Empregdr set Id_Municipio = 7 where Codigo = 1");
+    ASSERT_NE(kvtest::AbreTelaDaClasse(*janela, QStringLiteral("TfCadastrarDependente")), nullptr);
+    TfFormPadrao *empregador = kvtest::AbreTelaDaClasse(*janela, QStringLiteral("TfEmpregadorRegistrar"));
+    ASSERT_NE(empregador, nullptr);
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    mensagens.clear();
+    passos(empregador, {tecla(Qt::Key_F3), clica("edtNome"), apaga(), teclas("Maria Empregadora")});
+    verifica();
+    EXPECT_EQ(mensagens, QStringList{"Cadastrar Empregador: Confirmar atualizações pendentes?"});
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Empregdr where Codigo = 1"), "Maria Empregadora");
+
+    // a record the save refuses stays open, typed as it was, and the tool
+    // waits for it
+    empregador = kvtest::AbreTelaDaClasse(*janela, QStringLiteral("TfEmpregadorRegistrar"));
+    ASSERT_NE(empregador, nullptr);
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    mensagens.clear();
+    passos(empregador, {tecla(Qt::Key_F3), clica("edtNome"), apaga()});
+    janela->AbreTela(QStringLiteral("TfVerificarBaseDados"), QStringLiteral("Verificar Base de Dados"), 0);
+    ASSERT_EQ(mensagens.size(), 3) << mensagens.join('|').toStdString();
+    EXPECT_EQ(mensagens[0], "Cadastrar Empregador: Confirmar atualizações pendentes?");
+    EXPECT_EQ(mensagens[2], "Verificar Base de Dados: a tela Cadastrar Empregador continua aberta com atualizações "
+                            "pendentes. Grave-as ou cancele-as e escolha \"Verificar Base de Dados\" de novo.");
+    EXPECT_TRUE(empregador->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(dm().ComandoSelect("select Nome from Empregdr where Codigo = 1"), "Maria Empregadora");
+    passos(empregador, {tecla(Qt::Key_Escape)});
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab bring the next and the previous screen to the
+// front: the title, the content and the highlighted tab name the same screen
+// (the tab bar kept the old tab highlighted while the title changed).
+TEST_P(TelasDigitacao, CtrlTabLevaAAbaJunto)
+{
+    for (const char *classe : {"TfEmpregadoRegistrar", "TfCadastrarDependente", "TfApurarHorasAtrasoNormal"})
+        ASSERT_NE(kvtest::AbreTelaDaClasse(*janela, QString::fromLatin1(classe)), nullptr) << classe;
+    const auto naFrente = [&] {
+        QMdiSubWindow *sw = janela->MainArea->activeSubWindow();
+        return sw ? sw->windowTitle() : QString();
+    };
+    const auto abaMarcada = [&] {
+        return janela->MainPageControl->tabText(janela->MainPageControl->currentIndex());
+    };
+    ASSERT_EQ(abaMarcada(), naFrente());
+    // Ctrl held down while Tab is pressed, then let go, as a user does it:
+    // the screen in front before comes back
+    const auto troca = [&](Qt::KeyboardModifiers modificadores) {
+        const auto foco = [&]() -> QWidget * {
+            return QApplication::focusWidget() ? QApplication::focusWidget() : janela.get();
+        };
+        // Shift+Tab arrives as Backtab, as the window system sends it
+        const Qt::Key tab = modificadores & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
+        QTest::keyPress(foco(), Qt::Key_Control, modificadores);
+        QTest::keyPress(foco(), tab, modificadores);
+        QTest::keyRelease(foco(), tab, modificadores);
+        QTest::keyRelease(foco(), Qt::Key_Control, {});
+        QTest::qWait(20);
+    };
+    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier,
+                                    Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        SCOPED_TRACE(m & Qt::ShiftModifier ? "Ctrl+Shift+Tab" : "Ctrl+Tab");
+        const QString antes = naFrente();
+        troca(m);
+        EXPECT_NE(naFrente(), antes);
+        EXPECT_EQ(abaMarcada(), naFrente());
+        EXPECT_EQ(janela->windowTitle(), QStringLiteral("Lartavo - [%1]").arg(naFrente()));
+    }
+    janela->FechaTelas();
 }
 
 KV_INSTANCIA_DOIS_MOTORES(TelasDigitacao);

@@ -332,6 +332,38 @@ TEST_P(HistFeriasDecimo, DecimoParcelasLinhasPlanilhaEExclusao)
     EXPECT_EQ(conta("select count(*) from Simples"), 0);
 }
 
+// A 13th salary paid whole is stored as its second instalment, without a
+// first: "Parcela 1" (chosen as the screen opens) says so, naming the
+// screen, for each document, and "Parcela 2" issues the payment.
+TEST_P(HistFeriasDecimo, DecimoEmParcelaUnicaDizComoEmitir)
+{
+    Insere(dm(), "Pg_13Sal", {{"Matricula", 1}, {"Ano", 2024}, {"Mes_Parcela_1", 0}, {"Mes_Parcela_2", 12},
+                              {"Vlr_Parcela_1", 0.0}, {"Vlr_Parcela_2", 3000.0}, {"Vlr_INSS_Emp", 250.0}});
+    auto t = abre<TfHistDecimo>();
+    ASSERT_EQ(t->qryHistorico()->RecordCount(), 1);
+    t->Paginas->setCurrentWidget(t->tabDetail);
+    ASSERT_TRUE(t->chkPrimeiraParcela->isChecked());
+    const QString unica = QStringLiteral(
+        "Histórico Décimo Terceiro Salário: o 13º salário de 2024 foi pago em parcela única, em 12/2024, sem "
+        "primeira parcela. Escolha \"Parcela 2\" para emitir o documento desse pagamento.");
+    for (QRadioButton *documento : {t->chkContrachequeGeral, t->chkContrachequeRecibo, t->chkEspelhoDAE}) {
+        SCOPED_TRACE(documento->text().toStdString());
+        QTest::mouseClick(documento, Qt::LeftButton, {}, QPoint(6, documento->height() / 2));
+        ASSERT_TRUE(documento->isChecked());
+        mensagens.clear();
+        QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+        EXPECT_EQ(mensagens, QStringList{unica});
+        EXPECT_TRUE(previas.isEmpty());
+    }
+    QTest::mouseClick(t->chkSegundaParcela, Qt::LeftButton, {}, QPoint(6, t->chkSegundaParcela->height() / 2));
+    ASSERT_TRUE(t->chkSegundaParcela->isChecked());
+    mensagens.clear();
+    QTest::mouseClick(t->btnVisualizar, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("/").toStdString();
+    ASSERT_EQ(previas.size(), 1);
+    EXPECT_TRUE(previas.first().contains("Dezembro/2024")) << previas.first().toStdString();
+}
+
 // The GPS administration moved the 2024 13th salary's collection to January
 // 2025: its delete still takes the year's row, and leaves 2023's and
 // January's salary item alone.

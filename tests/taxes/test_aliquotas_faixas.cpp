@@ -318,8 +318,8 @@ TEST_P(TabelasFaixas, EditoresINSSESalarioFamilia)
     QApplication::processEvents();
     EXPECT_EQ(tela.windowTitle(), QString::fromUtf8("Registrar Salário-Família"));
     ASSERT_NE(tela.findChild<TqxEdit *>("edSFFaixa1"), nullptr);
-    // a year before the tables' first is refused as typed, as a date box
-    // refuses a year (it became 2013 without a word)
+    // a year before the tables' first is refused as typed, naming the first
+    // year accepted (it became 2013 without a word)
     tela.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
     tela.edMes->setText("3");
@@ -330,7 +330,7 @@ TEST_P(TabelasFaixas, EditoresINSSESalarioFamilia)
     QTest::keyClick(tela.edAno, Qt::Key_Tab);
     EXPECT_EQ(tela.edAno->text(), "2010");
     EXPECT_TRUE(tela.edAno->hasFocus());
-    EXPECT_EQ(mensagens, QStringList{"\"01/03/2010\" não é uma data válida!"});
+    EXPECT_EQ(mensagens, QStringList{"Registrar Salário-Família: o ano 2010 não é aceito. O primeiro ano aceito é 2013."});
     tela.edAno->selectAll();
     QTest::keyClicks(tela.edAno, "2013");
     QTest::keyClick(tela.edAno, Qt::Key_Tab);
@@ -451,6 +451,78 @@ TEST_P(TabelasFaixas, EditoresAbertosNaAreaDeTelasMostramATabelaEmVigor)
     EXPECT_EQ(inss->edFimFaixa[3]->text(), "  8.475,55");
     EXPECT_EQ(inss->edTabela2->text(), "  1.621,00");
     area->closeAllSubWindows();
+    DefineHojeTeste(QDate());
+}
+
+// A reference outside the tables, typed in the three editors (one code):
+// "Mês" 13 is refused once, naming the screen, the focus kept in it and the
+// table shown kept (the message came twice and the bands emptied); a year
+// before the tables' first is refused naming that year (it said
+// "\"01/12/1994\" não é uma data válida!" of a valid date).
+TEST_P(TabelasFaixas, ReferenciaForaDasTabelasRecusadaUmaVez)
+{
+    ASSERT_TRUE(kvtest::tabelasOficiaisPresentes());
+    kvtest::importaInicio(dm());
+    DefineHojeTeste(QDate(2026, 12, 10));
+    const struct
+    {
+        const char *titulo;
+        std::function<TfAliquotasFaixas *()> cria;
+        const char *anoAntes;
+        const char *anoAceito;
+    } casos[] = {
+        {"Registrar Alíquotas IR", [this] { return new TfAliquotasIR(nullptr, &dm()); }, "1994", "1995"},
+        {"Registrar Alíquotas INSS", [this] { return new TfAliquotasINSS(nullptr, &dm()); }, "1994", "1995"},
+        {"Registrar Salário-Família", [this] { return new TfSalarioFamilia(nullptr, &dm()); }, "2012", "2013"},
+    };
+    for (const auto &c : casos) {
+        const QString titulo = QString::fromUtf8(c.titulo);
+        SCOPED_TRACE(c.titulo);
+        QMainWindow janela;
+        auto *area = new QMdiArea(&janela);
+        janela.setCentralWidget(area);
+        janela.resize(1000, 700);
+        TfAliquotasFaixas *tela = c.cria();
+        QMdiSubWindow *sw = area->addSubWindow(tela);
+        sw->show();
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        area->setActiveSubWindow(sw);
+        QApplication::processEvents();
+        const QString referencia = tela->lbReferencia->text();
+        const QString fim1 = tela->edFimFaixa[0]->text();
+        ASSERT_FALSE(referencia.isEmpty());
+
+        mensagens.clear();
+        QTest::mouseClick(tela->edMes, Qt::LeftButton);
+        tela->edMes->selectAll();
+        QTest::keyClicks(tela->edMes, "13");
+        QTest::keyClick(tela->edMes, Qt::Key_Tab);
+        QTest::qWait(50);
+        EXPECT_EQ(mensagens, QStringList{titulo + ": o mês deve ser de 1 a 12."});
+        EXPECT_TRUE(tela->edMes->hasFocus());
+        EXPECT_EQ(tela->lbReferencia->text(), referencia);
+        EXPECT_TRUE(tela->edFimFaixa[0]->isVisible());
+        EXPECT_EQ(tela->edFimFaixa[0]->text(), fim1);
+
+        // the month typed again: on to the year, which is refused before the tables
+        mensagens.clear();
+        tela->edMes->selectAll();
+        QTest::keyClicks(tela->edMes, "12");
+        QTest::keyClick(tela->edMes, Qt::Key_Tab);
+        EXPECT_TRUE(tela->edAno->hasFocus());
+        tela->edAno->selectAll();
+        QTest::keyClicks(tela->edAno, c.anoAntes);
+        QTest::keyClick(tela->edAno, Qt::Key_Tab);
+        QTest::qWait(50);
+        EXPECT_EQ(mensagens, QStringList{QStringLiteral("%1: o ano %2 não é aceito. O primeiro ano aceito é %3.")
+                                             .arg(titulo, QLatin1String(c.anoAntes), QLatin1String(c.anoAceito))});
+        EXPECT_TRUE(tela->edAno->hasFocus());
+        EXPECT_EQ(tela->edAno->text(), QLatin1String(c.anoAntes));
+        EXPECT_EQ(tela->lbReferencia->text(), referencia);
+        area->closeAllSubWindows();
+    }
     DefineHojeTeste(QDate());
 }
 

@@ -15,6 +15,7 @@
 #include "screens/uPesquisaLista.h"
 #include "termination/uCalculoRescisao.h"
 #include "termination/uProcessarRescisao.h"
+#include "tests/termination/fimRescisao.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -468,7 +469,7 @@ TEST_P(TelaRescisao, ComandosDesabilitadosDuranteUmaExecucao)
     EXPECT_TRUE(tela->btnProcessar->isEnabled());
     // the termination is stored once and the documents page lists the
     // files written: the term and the three eSocial mirrors
-    EXPECT_EQ(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!"));
+    EXPECT_EQ(tela->lbAtencao->text(), kvtest::FimRescisaoOpcoesPadrao());
     EXPECT_EQ(tela->PageControl->currentWidget(), tela->tabDocumentos);
     QStringList listados;
     for (int i = 0; i < tela->listDocumentos->count(); ++i)
@@ -542,7 +543,7 @@ TEST_P(TelaRescisao, EscNaListaELimparDepoisDoProcessamento)
     QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
     ASSERT_EQ(dm().ComandoSelect("select count(*) from Rescisao where Matricula = 1"), "1")
         << mensagens.join('\n').toStdString();
-    ASSERT_EQ(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!"));
+    ASSERT_EQ(tela->lbAtencao->text(), kvtest::FimRescisaoOpcoesPadrao());
 
     QTest::mouseClick(tela->btnClear, Qt::LeftButton);
     EXPECT_EQ(tela->lblNome->text(), QStringLiteral("Nome:"));

@@ -174,6 +174,34 @@ TEST_P(DocumentosRescisao, DocumentosPelaDataDaRescisao)
             EXPECT_TRUE(QFileInfo(a).size() > 0) << a.toStdString();
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
     }
+    // what the processing says of the receipt, GPS and DARF ticked: nothing
+    // before 10/2015, where each gives its document; from it, why none is
+    // produced, naming only the boxes ticked
+    const QString desde = QStringLiteral("Desde 10/2015 (eSocial, LC 150/2015) ");
+    const QString semRecibo = QStringLiteral("o recibo não é gerado: as verbas constam do termo de rescisão.");
+    const struct
+    {
+        const char *data;
+        bool recibo, gps, darf;
+        QString dito;
+    } ditos[] = {
+        {"30/09/2015", true, true, true, {}},
+        {"01/10/2015", true, true, true, desde + "o DAE substitui a GPS e o DARF, e " + semRecibo},
+        {"15/01/2027", false, true, true, desde + "o DAE substitui a GPS e o DARF."},
+        {"15/01/2027", false, true, false, desde + "o DAE substitui a GPS."},
+        {"15/01/2027", false, false, true, desde + "o DAE substitui o DARF."},
+        {"15/01/2027", true, false, false, desde + semRecibo},
+        {"15/01/2027", false, false, false, {}},
+    };
+    for (const auto &d : ditos) {
+        SCOPED_TRACE(std::string(d.data) + (d.recibo ? " recibo" : "") + (d.gps ? " gps" : "") + (d.darf ? " darf" : ""));
+        tela->edDtRescisao->setText(QString::fromLatin1(d.data));
+        tela->chkGerarRecibo->setChecked(d.recibo);
+        tela->chkGPS->setChecked(d.gps);
+        tela->chkDARF->setChecked(d.darf);
+        EXPECT_EQ(tela->DocumentosSubstituidosPeloDAE(), d.dito);
+    }
+
     // without the boxes nothing is produced before the eSocial
     for (QCheckBox *c : {tela->chkGerarTermoRescisao, tela->chkGerarRecibo, tela->chkGPS, tela->chkDARF})
         c->setChecked(false);

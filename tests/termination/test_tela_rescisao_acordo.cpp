@@ -16,6 +16,7 @@
 #include "foundation/uGlobal.h"
 #include "screens/uPesquisaLista.h"
 #include "termination/uProcessarRescisao.h"
+#include "tests/termination/fimRescisao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -175,7 +176,7 @@ TEST_P(TelaRescisaoAcordo, TermoDoAcordoComOsDiasDaMetadeDoAviso)
     ASSERT_EQ(tela->edMotivo->currentText().left(2), QStringLiteral("33"));
     mensagens.clear();
     QTest::mouseClick(tela->btnProcessar, Qt::LeftButton);
-    ASSERT_EQ(tela->lbAtencao->text(), QStringLiteral("Processamento concluído!")) << mensagens.join('\n').toStdString();
+    ASSERT_EQ(tela->lbAtencao->text(), kvtest::FimRescisaoOpcoesPadrao()) << mensagens.join('\n').toStdString();
     TConsultaBanco q = dm().Executa("select Vlr_Aviso, Vlr_Pg_Aviso, Vlr_13SalInd, Vr_Ferias_Pro_Ind, Prazo_Aviso_Previo "
                                "from Rescisao where Matricula = 1");
     ASSERT_TRUE(q.next());

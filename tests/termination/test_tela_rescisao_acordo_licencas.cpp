@@ -20,6 +20,7 @@
 #include "payroll/uApuracaoFerias.h"
 #include "reports/uRelatorioFerias.h"
 #include "termination/uProcessarAviso.h"
+#include "tests/termination/fimRescisao.h"
 
 #include <QTreeWidget>
 
@@ -243,7 +244,7 @@ TEST_P(RescisaoAcordoLicencas, CasosDaLei)
         }
 
         QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        ASSERT_EQ(tela.lbAtencao->text(), QStringLiteral("Processamento concluído!"))
+        ASSERT_EQ(tela.lbAtencao->text(), kvtest::FimRescisaoOpcoesPadrao())
             << mensagens.join('\n').toStdString();
         for (const auto &[coluna, valor] : c.gravado)
             EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl(QStringLiteral("select %1 from Rescisao where Matricula = ?")

@@ -14,6 +14,7 @@
 #include "data/kvSql.h"
 #include "foundation/kvDatas.h"
 #include "rules/uRegrasAfastamentos.h"
+#include "tests/termination/fimRescisao.h"
 
 #include <QTreeWidget>
 
@@ -182,7 +183,7 @@ TEST_P(RescisaoDiasDaLei, AvisoEFeriasPelosDiasDaLei)
                                                                 << previa.join('\n').toStdString();
 
         QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        ASSERT_EQ(tela.lbAtencao->text(), QStringLiteral("Processamento concluído!"))
+        ASSERT_EQ(tela.lbAtencao->text(), kvtest::FimRescisaoOpcoesPadrao())
             << mensagens.join('\n').toStdString();
         for (const auto &[coluna, valor] : c.gravado)
             EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl(QStringLiteral("select %1 from Rescisao where Matricula = ?")

@@ -16,6 +16,7 @@
 #include "data/kvSql.h"
 #include "foundation/kvDatas.h"
 #include "rules/uRegrasAfastamentos.h"
+#include "tests/termination/fimRescisao.h"
 
 #include <QTreeWidget>
 
@@ -176,7 +177,7 @@ TEST_P(TelaRescisaoMostraOQuePaga, AvisoDeUmSoEstado)
         EXPECT_EQ(tela.edDtProjetada->text(), QString::fromLatin1(c.projetada));
 
         QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-        ASSERT_EQ(tela.lbAtencao->text(), QStringLiteral("Processamento concluído!")) << mensagens.join('\n').toStdString();
+        ASSERT_EQ(tela.lbAtencao->text(), kvtest::FimRescisaoOpcoesPadrao()) << mensagens.join('\n').toStdString();
         EXPECT_DOUBLE_EQ(coluna("Vlr_Aviso", c.matricula), c.vlrAviso);
         EXPECT_DOUBLE_EQ(coluna("Prazo_Aviso_Previo", c.matricula), c.prazoGravado);
         if (*c.aviso) {
@@ -210,7 +211,7 @@ TEST_P(TelaRescisaoMostraOQuePaga, EstabilidadePelosDiasAposARescisao)
         << previa.join('\n').toStdString();
 
     QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
-    ASSERT_EQ(tela.lbAtencao->text(), QStringLiteral("Processamento concluído!")) << mensagens.join('\n').toStdString();
+    ASSERT_EQ(tela.lbAtencao->text(), kvtest::FimRescisaoOpcoesPadrao()) << mensagens.join('\n').toStdString();
     EXPECT_DOUBLE_EQ(coluna("Vlr_Salario", 7), 600);
     EXPECT_DOUBLE_EQ(coluna("Dias_Rescisao", 7), 10);
     EXPECT_DOUBLE_EQ(coluna("Vr_Quebra_Estabilidade", 7), 900);
