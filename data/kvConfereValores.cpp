@@ -73,7 +73,8 @@ struct TCodigoColuna
 
 // A time kept as a text is "hh:mm", 00:00 to 23:59, as the time boxes write
 // it and the reckonings read it (an hour above 23 or minutes above 59 are
-// no time to them), or none; the blanks around it are read as none.
+// no time to them), or none (blanks too: the readers trim them away, as
+// they do around a time).
 bool horaValida(const QString &texto)
 {
     static const QRegularExpression hora(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
