@@ -1,6 +1,7 @@
 #include "data/kvConfereValores.h"
 
 #include "data/kvConsulta.h"
+#include "data/kvJustificada.h"
 #include "data/kvSql.h"
 #include "data/uSchema.h"
 #include "data/udmKelvaran.h"
@@ -52,56 +53,104 @@ QString suspeito(const TColunaEsquema &c)
         .arg(n);
 }
 
-// The code and flag columns the runs choose rows by, each with the values
-// it may hold. The queries compare them as stored ("Categoria = 'C'",
-// "upper(Categoria) = 'C'", "Justificada = ''", "trim(Justificada) = ''"):
-// a value outside them (a lower-case "c", a justification of blanks) would
-// be read one way by one run and another way by another, so it is named
-// before any of them computes.
+// The code and flag columns the runs choose rows by, and the times kept as
+// texts, each with the values it may hold. The queries compare them as
+// stored ("Categoria = 'C'", "upper(Categoria) = 'C'", "trim(Justificada)
+// = ''") and the reckonings read a time by its digits: a value outside them
+// (a lower-case "c", a justification "N", a time "25:61") would be read one
+// way by one run and another way by another, or as another value, so it is
+// named before any of them computes.
 struct TCodigoColuna
 {
     const char *Tabela, *Coluna;
-    // SQL: the value is none of the column's codes (%1 the column)
-    const char *Fora;
+    // SQL: the value may be none of the column's codes (every value that is
+    // none of them among those it gives; the program judges each)
+    QString (*Fora)(const QString &coluna, TMotor motor);
     // the codes, as the message names them, and the screen that keeps them
     const char *Codigos, *Tela;
-    bool (*Valido)(const QString &valor, bool nulo);
+    bool (*Valido)(const QVariant &valor);
 };
-// A time of a day's record is "hh:mm", 00:00 to 24:00, or none: the
-// reckonings read any other text ("25:61") as some other time. The
-// database picks out what may not be one (its LIKE has no digit class: the
-// strict test is the program's), the program judges each.
-bool horaValida(const QString &v, bool nulo)
+
+// A time kept as a text is "hh:mm", 00:00 to 23:59, as the time boxes write
+// it and the reckonings read it (an hour above 23 or minutes above 59 are
+// no time to them), or none (blanks too: the readers trim them away, as
+// they do around a time).
+bool horaValida(const QString &texto)
 {
-    static const QRegularExpression hora(QStringLiteral("^(([01][0-9]|2[0-3]):[0-5][0-9]|24:00)$"));
-    return nulo || v.isEmpty() || hora.match(v).hasMatch();
+    static const QRegularExpression hora(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
+    const QString t = AparaComoSql(texto);
+    return t.isEmpty() || hora.match(t).hasMatch();
 }
-constexpr const char *HORA_FORA =
-    "(%1 is not null and %1 <> '' and (%1 not like '__:__' or %1 > '24:00' or %1 < '00:00' or %1 like '___6_' or "
-    "%1 like '___7_' or %1 like '___8_' or %1 like '___9_'))";
-constexpr const char *HORA_CODIGOS = "uma hora de 00:00 a 24:00, no formato hh:mm, ou nada";
+bool horaValidaValor(const QVariant &v)
+{
+    return v.isNull() || horaValida(v.toString());
+}
+// A schedule's day (Jornada.Horario): up to four times split by ";"
+// (entry 1; exit 1; entry 2; exit 2), each a time or none.
+bool horarioValido(const QVariant &v)
+{
+    if (v.isNull())
+        return true;
+    const QStringList partes = v.toString().split(QLatin1Char(';'));
+    return partes.size() <= 4 && std::all_of(partes.begin(), partes.end(), horaValida);
+}
+
+// SQL: the `n` characters of `c` from `p` (1 the first).
+QString trecho(const QString &c, int p, int n, TMotor motor)
+{
+    return motor == TMotor::Firebird ? QStringLiteral("substring(%1 from %2 for %3)").arg(c).arg(p).arg(n)
+                                     : QStringLiteral("substr(%1, %2, %3)").arg(c).arg(p).arg(n);
+}
+// SQL: the five characters of `c` from `p` are a time 00:00 to 23:59 (each
+// digit compared on its own, as a character from '0' to '9').
+QString sqlHora(const QString &c, int p, TMotor motor)
+{
+    return QStringLiteral("(%1 between '00' and '23' and %2 between '0' and '9' and %3 = ':' and "
+                          "%4 between '0' and '5' and %5 between '0' and '9')")
+        .arg(trecho(c, p, 2, motor), trecho(c, p + 1, 1, motor), trecho(c, p + 2, 1, motor),
+             trecho(c, p + 3, 1, motor), trecho(c, p + 4, 1, motor));
+}
+// The database picks out what may not be a time (its LIKE has no digit
+// class: each character is compared), the program judges each.
+QString horaFora(const QString &c, TMotor motor)
+{
+    return QStringLiteral("(trim(%1) <> '' and not (%1 like '_____' and %2))").arg(c, sqlHora(c, 1, motor));
+}
+// The forms the schedule registers write (four times; the morning alone;
+// a day off) pass, any other is read and judged by the program.
+QString horarioFora(const QString &c, TMotor motor)
+{
+    return QStringLiteral("(trim(%1) <> '' and %1 <> ';;;' and not (%1 like '_____;_____;_____;_____' and %2 and %3 "
+                          "and %4 and %5) and not (%1 like '_____;_____;;' and %2 and %3))")
+        .arg(c, sqlHora(c, 1, motor), sqlHora(c, 7, motor), sqlHora(c, 13, motor), sqlHora(c, 19, motor));
+}
+constexpr const char *HORA_CODIGOS = "uma hora de 00:00 a 23:59, no formato hh:mm, ou nada";
 constexpr const char *HORA_TELA = "Apurar Hora Extra (Normal)\" ou \"Apurar Horas Atraso (Normal)";
 
 const TCodigoColuna CODIGOS[] = {
-    // (a server compares a text without its trailing blanks: there a
-    // justification of blanks is none to every query)
-    {"Reg_Falt", "Justificada", "(%1 is not null and %1 <> '' and trim(%1) = '')",
+    {"Reg_Falt", "Justificada", [](const QString &c, TMotor) { return SqlJustificadaInvalida(c); },
      "\"X\" para uma falta justificada, nada para uma não justificada", "Registrar Faltas e Atrasos",
-     [](const QString &v, bool nulo) { return nulo || v.isEmpty() || !v.trimmed().isEmpty(); }},
+     JustificadaValida},
     // (read in every query as upper(Categoria): "c" is a credit)
-    {"Reg_Finc", "Categoria", "(%1 is null or upper(%1) not in ('C', 'D'))", "\"C\" para crédito ou \"D\" para débito",
-     "Movimento Financeiro",
-     [](const QString &v, bool nulo) {
-         return !nulo && (v.toUpper() == QLatin1String("C") || v.toUpper() == QLatin1String("D"));
+    {"Reg_Finc", "Categoria",
+     [](const QString &c, TMotor) { return QStringLiteral("(%1 is null or upper(%1) not in ('C', 'D'))").arg(c); },
+     "\"C\" para crédito ou \"D\" para débito", "Movimento Financeiro",
+     [](const QVariant &v) {
+         return !v.isNull() && (v.toString().toUpper() == QLatin1String("C") ||
+                                v.toString().toUpper() == QLatin1String("D"));
      }},
-    {"Ponto", "Ent_Nor_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
-    {"Ponto", "Sai_Nor_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
-    {"Ponto", "Ent_Nor_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
-    {"Ponto", "Sai_Nor_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
-    {"Ponto", "Ent_Reg_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
-    {"Ponto", "Sai_Reg_1", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
-    {"Ponto", "Ent_Reg_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
-    {"Ponto", "Sai_Reg_2", HORA_FORA, HORA_CODIGOS, HORA_TELA, horaValida},
+    {"Ponto", "Ent_Nor_1", horaFora, HORA_CODIGOS, HORA_TELA, horaValidaValor},
+    {"Ponto", "Sai_Nor_1", horaFora, HORA_CODIGOS, HORA_TELA, horaValidaValor},
+    {"Ponto", "Ent_Nor_2", horaFora, HORA_CODIGOS, HORA_TELA, horaValidaValor},
+    {"Ponto", "Sai_Nor_2", horaFora, HORA_CODIGOS, HORA_TELA, horaValidaValor},
+    {"Ponto", "Ent_Reg_1", horaFora, HORA_CODIGOS, HORA_TELA, horaValidaValor},
+    {"Ponto", "Sai_Reg_1", horaFora, HORA_CODIGOS, HORA_TELA, horaValidaValor},
+    {"Ponto", "Ent_Reg_2", horaFora, HORA_CODIGOS, HORA_TELA, horaValidaValor},
+    {"Ponto", "Sai_Reg_2", horaFora, HORA_CODIGOS, HORA_TELA, horaValidaValor},
+    {"Jornada", "Horario", horarioFora,
+     "até quatro horas de 00:00 a 23:59 no formato hh:mm, separadas por \";\" (entrada 1;saída 1;entrada 2;saída 2), "
+     "ou nada",
+     "Registrar Jornada Normal\" ou \"Registrar Jornada 12x36", horarioValido},
 };
 
 const TCodigoColuna *codigoDe(const QString &tabela, const QString &coluna)
@@ -116,17 +165,15 @@ const TCodigoColuna *codigoDe(const QString &tabela, const QString &coluna)
 // The message of a value outside its column's codes, naming the value, the
 // column, the table, the employee and the day of the row.
 [[noreturn]] void foraDosCodigos(const TCodigoColuna &c, const QVariant &valor, const QVariant &matricula,
-                                 const QVariant &data, const TfdmKelvaran &dm)
+                                 const QString &dia, const TfdmKelvaran &dm)
 {
     const QString texto = valor.isNull() ? QStringLiteral("(nenhum)") : QStringLiteral("\"%1\"").arg(valor.toString());
-    const QDate dia = DataDeValor(data);
     const QString mensagem =
         QStringLiteral("O valor %1 da coluna %2 da tabela %3, do empregado %4%5, não é um dos valores dessa coluna "
                        "(%6): os cálculos o leriam de formas diferentes, e nada foi calculado nem gravado com esse "
                        "valor. Corrija esse registro na tela \"%7\" ou restaure uma cópia de segurança em "
                        "Ferramentas › Backup/Restore (Avançada, Simplificada ou ZIP).")
-            .arg(texto, QLatin1String(c.Coluna), QLatin1String(c.Tabela), TextoDeValor(matricula),
-                 dia.isValid() ? QStringLiteral(" de ") + dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+            .arg(texto, QLatin1String(c.Coluna), QLatin1String(c.Tabela), TextoDeValor(matricula), dia,
                  QString::fromUtf8(c.Codigos), QString::fromUtf8(c.Tela));
     EBancoDados e(EBancoDados::TTipo::ValorInvalido, QStringLiteral("0"),
                   QStringLiteral("%1.%2 = '%3'").arg(QLatin1String(c.Tabela), QLatin1String(c.Coluna), valor.toString()),
@@ -142,9 +189,8 @@ const TCodigoColuna *codigoDe(const QString &tabela, const QString &coluna)
 const QString LIMITE_SQL = QStringLiteral("9999999.99");
 
 [[noreturn]] void foraDoLimite(const QString &tabela, const QString &coluna, const QVariant &valor,
-                               const QVariant &matricula, const QVariant &data, const TfdmKelvaran &dm)
+                               const QVariant &matricula, const QString &dia, const TfdmKelvaran &dm)
 {
-    const QDate dia = DataDeValor(data);
     const double v = NumeroDeValor(valor);
     const QString texto = std::isfinite(v) ? QString::number(v, 'g', 17) : QStringLiteral("infinito");
     const QString mensagem =
@@ -152,9 +198,7 @@ const QString LIMITE_SQL = QStringLiteral("9999999.99");
                        "programa aceita (%6): os cálculos não o levariam ao centavo, e nada foi calculado nem "
                        "gravado com esse valor. Corrija esse registro na sua tela ou restaure uma cópia de "
                        "segurança em Ferramentas › Backup/Restore (Avançada, Simplificada ou ZIP).")
-            .arg(texto, coluna, tabela, TextoDeValor(matricula),
-                 dia.isValid() ? QStringLiteral(" de ") + dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                 QStringLiteral("9.999.999,99"));
+            .arg(texto, coluna, tabela, TextoDeValor(matricula), dia, QStringLiteral("9.999.999,99"));
     EBancoDados e(EBancoDados::TTipo::ValorInvalido, QStringLiteral("0"),
                   QStringLiteral("%1.%2 = %3").arg(tabela, coluna, texto), QString(), mensagem);
     e.DefineLocal(dm.LocalBanco());
@@ -176,7 +220,7 @@ struct TTabelaConferida
     QList<bool> Limite;   // an amount of an employee's row, up to LIMITE_VALOR
     QString Suspeitos;    // their conditions, joined by "or"
     int Chave = -1;       // the place of Matricula (Codigo of the employer) among them
-    int Data = -1;        // the place of the row's day, when the table has one read
+    int Data = -1;        // the place of the row's day (a date or a weekday), when the table has one read
 };
 
 // The tables with a date or number column, the employees' first, then the
@@ -205,6 +249,10 @@ QList<TTabelaConferida> tabelas(TfdmKelvaran &dm)
         const bool empregador = c.Tabela == QLatin1String("Empregdr");
         c.Dono = empregado ? TDono::Empregado : empregador ? TDono::Empregador : TDono::Todos;
         const QString chave = empregado ? QStringLiteral("Matricula") : QStringLiteral("Codigo");
+        // the row's day: its date, or the weekday of a schedule's row
+        const QString dia = t.coluna(QStringLiteral("Data"))         ? QStringLiteral("Data")
+                            : t.coluna(QStringLiteral("Dia_Semana")) ? QStringLiteral("Dia_Semana")
+                                                                     : QString();
         bool temCodigo = false;
         for (const TColunaEsquema &col : t.Colunas)
             temCodigo = temCodigo || ((codigoDe(c.Tabela, col.nome()) || (empregado && col.Tipo == TTipoColuna::Money)) &&
@@ -217,19 +265,19 @@ QList<TTabelaConferida> tabelas(TfdmKelvaran &dm)
             const bool tipado = tipos && col.Tipo != TTipoColuna::Alpha;
             const bool limitado = empregado && col.Tipo == TTipoColuna::Money;
             // (the key and the day of a row with codes are read to name it)
-            const bool nomeia = temCodigo && (col.nome() == chave || col.nome() == QLatin1String("Data"));
+            const bool nomeia = temCodigo && (col.nome() == chave || col.nome() == dia);
             if (!codigo && !tipado && !nomeia && !limitado)
                 continue;
             if (c.Dono != TDono::Todos && col.nome() == chave)
                 c.Chave = int(c.Colunas.size());
-            if (col.nome() == QLatin1String("Data"))
+            if (col.nome() == dia)
                 c.Data = int(c.Colunas.size());
             c.Colunas << col.nome();
             c.Codigos << codigo;
             c.Tipo << tipado;
             c.Limite << limitado;
             if (codigo)
-                suspeitos << QString::fromLatin1(codigo->Fora).arg(col.nome());
+                suspeitos << codigo->Fora(col.nome(), dm.Motor());
             else if (tipado)
                 suspeitos << suspeito(col);
             // (on both engines: an amount is stored as a number on either)
@@ -331,6 +379,18 @@ bool constantesAConferir(TfdmKelvaran &dm, const TConferencia &c)
     return false;
 }
 
+// The day of a row, as a message names it after the employee: " de
+// 11/05/2026", a schedule's weekday " (Segunda)", or nothing.
+QString diaDaLinha(const TTabelaConferida &t, const TConsultaBanco &q)
+{
+    if (t.Data < 0 || q.isNull(t.Data))
+        return QString();
+    if (t.Colunas[t.Data] == QLatin1String("Dia_Semana"))
+        return QStringLiteral(" (%1)").arg(q.value(t.Data).toString().trimmed());
+    const QDate dia = DataDeValor(q.value(t.Data));
+    return dia.isValid() ? QStringLiteral(" de ") + dia.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
 // Reads every value of the rows of `t` that `onde` chooses among the
 // suspect ones (those `daVez` takes, all without it): the strict read
 // raises on the first that is not of its column's type, or not in the form
@@ -349,9 +409,9 @@ void le(TfdmKelvaran &dm, const TTabelaConferida &t, const QString &onde, const 
                 continue;
             for (int i = 0; i < t.Colunas.size(); ++i) {
                 if (const TCodigoColuna *codigo = t.Codigos[i]) {
-                    if (!codigo->Valido(q.value(i).toString(), q.isNull(i)))
+                    if (!codigo->Valido(q.isNull(i) ? QVariant() : q.value(i)))
                         foraDosCodigos(*codigo, q.value(i), t.Chave >= 0 ? q.value(t.Chave) : QVariant(),
-                                       t.Data >= 0 ? q.value(t.Data) : QVariant(), dm);
+                                       diaDaLinha(t, q), dm);
                 } else {
                     if (t.Tipo[i])
                         q.valorComparavel(i);
@@ -359,8 +419,7 @@ void le(TfdmKelvaran &dm, const TTabelaConferida &t, const QString &onde, const 
                         const double v = NumeroDeValor(q.value(i));
                         if (!std::isfinite(v) || std::abs(v) > LIMITE_VALOR)
                             foraDoLimite(t.Tabela, t.Colunas[i], q.value(i),
-                                         t.Chave >= 0 ? q.value(t.Chave) : QVariant(),
-                                         t.Data >= 0 ? q.value(t.Data) : QVariant(), dm);
+                                         t.Chave >= 0 ? q.value(t.Chave) : QVariant(), diaDaLinha(t, q), dm);
                     }
                 }
             }

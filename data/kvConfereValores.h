@@ -20,11 +20,14 @@
 // this station writes to one of them (an import, a register).
 //
 // The code and flag columns the runs choose rows by (a movement's
-// category, an absence's justification) are checked as well, on both
-// engines: a value outside their codes, which one query reads one way and
-// another query another way ("c" for "C", a justification of blanks), is
-// named the same way, with what the column may hold and where to correct
-// it. A number that is not finite is named as a value that is no number.
+// category, an absence's justification: "X" or blank, kvJustificada.h) and
+// the times kept as texts (a day's record in Ponto, a schedule's day in
+// Jornada: "hh:mm", 00:00 to 23:59) are checked as well, on both engines: a
+// value outside their codes, which one query reads one way and another
+// query another way ("c" for "C", a justification "N"), or a reckoning as
+// another time ("25:61"), is named the same way, with what the column may
+// hold and where to correct it. A number that is not finite is named as a
+// value that is no number.
 //
 // The types are checked on SQLite only: a server keeps each column's type,
 // and a value of another type never gets in.

@@ -1,5 +1,6 @@
 #include "uFaltasServico.h"
 #include "data/kvConsulta.h"
+#include "data/kvJustificada.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvExcecao.h"
@@ -45,7 +46,7 @@ void justifica(TfdmKelvaran &dm, int matricula, const QDate &data, const QString
 {
     escreve(data, QStringLiteral("justificar a falta"), [&] {
         if (dm.Executa(QStringLiteral("update Reg_Falt set Justificada = ? where Matricula = ? and Data = ?"),
-                       {textoOuNulo(justificada), matricula, data})
+                       {JustificadaGravada(justificada), matricula, data})
                 .numRowsAffected() > 0)
             registra(dm, TRegistroGravado::TOperacao::Alteracao, matricula, data);
     });
@@ -104,7 +105,7 @@ void RegistraDiasSubsequentes(TfdmKelvaran &dm, const TFalta &falta, int dias, c
                 dm.ComandoExec(QStringLiteral("insert into Reg_Falt (Matricula, Data, Justificada, Motivo, "
                                               "Ic_Repouso, Dt_Repouso, Qt_Minutos, Qt_Horas, Ic_DSR) "
                                               "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                               {falta.Matricula, d, textoOuNulo(falta.Justificada), textoOuNulo(falta.Motivo),
+                               {falta.Matricula, d, JustificadaGravada(falta.Justificada), textoOuNulo(falta.Motivo),
                                 QStringLiteral("N"), d, Arredonda(falta.QtMinutos, 2), Arredonda(falta.QtHoras, 2),
                                 textoOuNulo(falta.IcDSR)});
                 registra(dm, TRegistroGravado::TOperacao::Inclusao, falta.Matricula, d);
@@ -152,8 +153,8 @@ void AtualizaJustificativaRepouso(TfdmKelvaran &dm, int matricula, const QDate &
         const QDate b = r.addDays(-i);
         if (b.month() != data.month())
             break;
-        if (dm.ComandoSelectDbl(QStringLiteral("select count(*) from Reg_Falt where Matricula = ? and Data = ? "
-                                               "and COALESCE(TRIM(Justificada), '') = ''"),
+        if (dm.ComandoSelectDbl(QStringLiteral("select count(*) from Reg_Falt where Matricula = ? and Data = ? and ") +
+                                    SqlFaltaNaoJustificada(),
                                 {matricula, b})
             > 0) {
             valor.clear();

@@ -5,6 +5,7 @@
 #include "components/qxDBEdit.h"
 #include "components/qxEdit.h"
 #include "data/kvEditBuffer.h"
+#include "data/kvJustificada.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvArquivos.h"
@@ -289,8 +290,10 @@ bool TfFaltasServicoRegistrar::btnSaveClick()
         return false;
     if (!kvcadastro::CaixasConferidas(*this))
         return false;
-    if (!ds->AsString(QStringLiteral("Justificada")).trimmed().isEmpty())
-        ds->SetFieldValue(QStringLiteral("Justificada"), QStringLiteral("X"));
+    // any mark typed is stored as the justification's code, a blank as none
+    if (const QVariant codigo = JustificadaGravada(ds->FieldValue(QStringLiteral("Justificada")));
+        ds->AsString(QStringLiteral("Justificada")) != codigo.toString())
+        ds->SetFieldValue(QStringLiteral("Justificada"), codigo);
     const QString numero = ds->AsString(QStringLiteral("Matricula"));
     if (!kvcadastro::EmpregadoDaFicha(&dm(), *ds, edtMatricula, numero, true))
         return false;

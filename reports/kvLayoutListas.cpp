@@ -10,6 +10,7 @@
 #include "reports/udmRave.h"
 #include "reports/udmRaveListas.h"
 
+#include "data/kvJustificada.h"
 #include "foundation/kvDatas.h"
 #include "foundation/kvJpeg.h"
 #include "foundation/kvListas.h"
@@ -602,8 +603,9 @@ void LayoutHistoricoFaltas(TfdmRave &m, TDocumento &documento)
         int justificadas = 0;
         for (; !q.Eof() && q.AsInteger(QStringLiteral("MATRICULA")) == matricula; q.Next()) {
             const QDate data = q.FieldValue(QStringLiteral("DATA")).toDate();
-            const QString justificada = SimNao(q.AsString(QStringLiteral("JUSTIFICADA")));
-            if (justificada == QLatin1String("Sim"))
+            const bool sim = FaltaJustificada(q.FieldValue(QStringLiteral("JUSTIFICADA")));
+            const QString justificada = sim ? QStringLiteral("Sim") : QStringLiteral("Não");
+            if (sim)
                 ++justificadas;
             t.Linhas.push_back({q.AsString(QStringLiteral("DATA")), DiaSemana(data),
                                 q.AsString(QStringLiteral("DESCRICAO")), justificada});

@@ -705,6 +705,8 @@ QString TfdmRave::HistoricoFaltas(const QString &Matricula, const QString &NoEmp
 {
     SelecionaRelatorio(QStringLiteral("HistoricoFaltas"));
     TfdmKelvaran &dm = *DataModule();
+    // a justification outside its codes is named before the list shows it
+    ConfereValoresEmpregador(dm, InteiroRef(Codigo), Matricula.trimmed().isEmpty() ? 0 : InteiroRef(Matricula));
     TMemTable &t = DadosListas(*this).cdsHistoricoFaltas;
     if (t.Campos().empty()) {
         DefineCampos(t, {{"MATRICULA", T::Long},

@@ -8,6 +8,7 @@
 #include "rules/uRegrasComum.h"
 
 #include "data/kvConsulta.h"
+#include "data/kvJustificada.h"
 
 #include <algorithm>
 
@@ -21,8 +22,8 @@ QString SqlFaltas(const QString &campos, bool semDSR)
     QString sql = QStringLiteral(" select ") + campos +
                   QStringLiteral(" from Reg_Falt   where Data          >= ? "
                                  "    and Data          <= ?    and Matricula     = ? "
-                                 "    and (Justificada  is null or Justificada = '' ) "
-                                 "    and (Qt_Minutos   is null or Qt_Minutos = 0 ) ");
+                                 "    and ") + SqlFaltaNaoJustificada() +
+                  QStringLiteral("    and (Qt_Minutos   is null or Qt_Minutos = 0 ) ");
     if (semDSR)
         sql += QStringLiteral("    and (motivo       is null      or  motivo       = '' "
                               "     or upper(motivo) not like '%PERDA DE REPOUSO REMUNERADO%') ");

@@ -1,6 +1,7 @@
 #include "rules/uRegrasConsultas.h"
 
 #include "data/kvConsulta.h"
+#include "data/kvJustificada.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -226,9 +227,8 @@ double VerificaHorasAtraso(TfdmKelvaran &dm, const QString &pMatricula, const QD
         return 0;
     return dm.ComandoSelectDbl(
         QStringLiteral(" select sum(QT_HORAS) as ATRASOS    from REG_FALT   where MATRICULA   = ? "
-                       "   and DATA       >= ?    and DATA       <= ? "
-                       "   and coalesce(trim(JUSTIFICADA), '') = '' "
-                       "   and QT_MINUTOS <> 0 "),
+                       "   and DATA       >= ?    and DATA       <= ?    and ") +
+            SqlFaltaNaoJustificada() + QStringLiteral("   and QT_MINUTOS <> 0 "),
         {matricula, pDtIniRef, pDtFimRef});
 }
 

@@ -1,6 +1,7 @@
 #include "rules/uRegrasMovimentos.h"
 
 #include "data/kvConsulta.h"
+#include "data/kvJustificada.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -167,8 +168,9 @@ double ValorHorasAtraso(TfdmKelvaran &dm, const QString &AMatricula, const QDate
     {
         TConsultaBanco q = dm.Executa(QStringLiteral(" select DATA, sum(QT_HORAS) from REG_FALT   where MATRICULA = ? "
                                                      "   and DATA       >= ?    and DATA       <= ? "
-                                                     "   and coalesce(trim(JUSTIFICADA), '') = '' "
-                                                     "   and QT_MINUTOS <> 0 "
+                                                     "   and ") +
+                                          SqlFaltaNaoJustificada() +
+                                          QStringLiteral("   and QT_MINUTOS <> 0 "
                                                      " group by DATA order by DATA "),
                                       {InteiroRef(AMatricula), de, ate});
         while (q.next())

@@ -1,6 +1,7 @@
 #include "timesheet/uApuracaoPonto.h"
 
 #include "data/kvConsulta.h"
+#include "data/kvJustificada.h"
 #include "data/kvSql.h"
 #include "data/udmKelvaran.h"
 #include "foundation/kvDatas.h"
@@ -687,7 +688,8 @@ void TApuracaoPonto::ExcluiHorasAtraso()
         return;
     try {
         if (dm().Executa(QStringLiteral("delete from Reg_Falt where Matricula = ? and Data = ? and Qt_Minutos > 0 "
-                                        "and Motivo = 'Sem justificativa' and COALESCE(TRIM(Justificada),'') = ''"),
+                                        "and Motivo = 'Sem justificativa' and ") +
+                             SqlFaltaNaoJustificada(),
                          {Matricula.toInt(), UltimoDia()})
                 .numRowsAffected() > 0)
             AtrasoGravado(true);
@@ -713,7 +715,8 @@ bool TApuracaoPonto::FaltaNoUltimoDia() const
     return !dm()
                 .ComandoSelect(QStringLiteral("select Matricula from Reg_Falt where Matricula = ? and Data = ? "
                                               "and not (COALESCE(Qt_Minutos, 0) > 0 and COALESCE(Motivo, '') = 'Sem justificativa' "
-                                              "and COALESCE(TRIM(Justificada),'') = '')"),
+                                              "and ") +
+                                   SqlFaltaNaoJustificada() + QStringLiteral(")"),
                                {Matricula.toInt(), UltimoDia()})
                 .isEmpty();
 }

@@ -126,7 +126,7 @@ protected:
         kvtest::HistoricoSalario(dm(), 9, QDate(2024, 1, 1), 999); // employee 9 is gone
         kvtest::AuxilioDoenca(dm(), 1, QDate(2024, 3, 4), QDate(2024, 3, 8));
         kvtest::Falta(dm(), 1, QDate(2024, 1, 15));
-        kvtest::Falta(dm(), 1, QDate(2024, 1, 16), "S", "Consulta");
+        kvtest::Falta(dm(), 1, QDate(2024, 1, 16), "X", "Consulta");
         kvtest::Falta(dm(), 9, QDate(2024, 1, 15));
         Insere(dm(), "Ferias", {{"Matricula", 1}, {"Ano", 2024}, {"Mes", 7}, {"Fracao", 1},
                                 {"Dt_Ini_Ferias", QDate(2024, 7, 1)}, {"Dt_Fim_Ferias", QDate(2024, 7, 10)},
@@ -196,7 +196,7 @@ TEST_P(ExportacaoDados, SeededDatabaseByteForByte)
           Linha(44, {{1, "3"}, {2, "1"}, {3, "Carla"}, {15, "01/06/2023"}, {32, "00"}, {33, "44"}, {37, "Domingo"}})}},
         {"[HISTORICO]", {"2|01/03/2020|2020|3|1300", "2|01/01/2024|2024|1|1412"}},
         {"[AUXILIO_DOENCA]", {"1|04/03/2024|08/03/2024|2024|3|2024|3"}},
-        {"[REGISTRO_FALTAS]", {"1|15/01/2024|||||0||", "1|16/01/2024|S|Consulta|||0||"}},
+        {"[REGISTRO_FALTAS]", {"1|15/01/2024|||||0||", "1|16/01/2024|X|Consulta|||0||"}},
         {"[PAGAMENTO_FERIAS]",
          {Linha(46, {{1, "1"},     {2, "2024"},   {3, "7"},      {4, "1"},       {5, "01/07/2024"},
                      {6, "10/07/2024"}, {7, "10/01/2024"}, {8, "09/01/2025"}, {9, "470,83"}, {10, "156,94"},
@@ -480,7 +480,7 @@ TEST_P(ComplementosExportacao, SalaryComplementValues)
     dm().ComandoExec("update Empregad set Dep_IR = 2 where Matricula = 1");
     kvtest::HistoricoSalario(dm(), 1, QDate(2024, 3, 1), 1600);
     kvtest::Falta(dm(), 1, QDate(2024, 1, 8));
-    kvtest::Falta(dm(), 1, QDate(2024, 1, 9), "S");
+    kvtest::Falta(dm(), 1, QDate(2024, 1, 9), "X");
     // 10 vacation days from 27 January, 5 of them in January
     kvtest::FeriasLinha(dm(), 1, 2024, 1, QDate(2024, 1, 27), QDate(2024, 2, 5), 10);
     dm().ComandoExec("update Ferias set Salario_Ferias = 1000, Adicional = 333.34, Vlr_INSS_Emp = 80, "
@@ -501,7 +501,7 @@ TEST_P(ComplementosExportacao, VacationComplementAndDependants)
 {
     Empregado(1);
     kvtest::Falta(dm(), 1, QDate(2023, 3, 1));
-    kvtest::Falta(dm(), 1, QDate(2023, 3, 2), "S");
+    kvtest::Falta(dm(), 1, QDate(2023, 3, 2), "X");
     kvtest::Falta(dm(), 1, QDate(2024, 3, 1)); // after the period
     kvtest::AuxilioDoenca(dm(), 1, QDate(2023, 12, 20), QDate(2024, 1, 10)); // 12 days inside
     EXPECT_EQ(CalculaComplementoFerias(dm(), "1", "01/01/2023", "31/12/2023"), "1;12;0");

@@ -233,12 +233,18 @@ TEST(ConfereValoresServidor, SoOsCodigosALer)
 
 
 // Stored values outside the rules the runs read them by, named before any
-// run computes, on both engines by one rule: an amount above what the money
-// boxes accept (9.999.999,99; 1e308 made the preview show "inf" and the
-// runs divide by zero), an absence justified by blanks (a server reads them
-// as none, as every query does there), a time of a day's record that is no
-// time ("25:61" was read as another hour). Each with its column, table,
-// employee and day; the values of the rule pass.
+// run computes, on both engines by one rule, each with its column, table,
+// employee and day; the values of the rule pass:
+// - an amount above what the money boxes accept (9.999.999,99; 1e308 made
+//   the preview show "inf" and the runs divide by zero);
+// - an absence's justification other than "X" or blank ("N" was counted
+//   justified by the runs and shown "Não" by the absence history; blanks
+//   are blank to every reader);
+// - a time kept as a text that is no time of day, 00:00 to 23:59 as the
+//   time boxes write it and the reckonings read it ("25:61" was read as
+//   another hour, "24:00" stopped the reckoning with no row named), in a
+//   day's record (Ponto) or in a schedule's day (Jornada.Horario, up to
+//   four times split by ";", named with its weekday).
 TEST(ConfereValoresMotores, ForaDasRegrasNomeadoNosDoisMotores)
 {
     for (const TMotor motor : {TMotor::SQLite, TMotor::Firebird}) {
@@ -254,6 +260,15 @@ TEST(ConfereValoresMotores, ForaDasRegrasNomeadoNosDoisMotores)
         Empregador(dm, 1, "SP");
         Empregado(dm, 7, 1, QDate(2024, 3, 4), 1500);
         const QDate dia(2026, 5, 11);
+        const QString justificada = QStringLiteral(
+            "não é um dos valores dessa coluna (\"X\" para uma falta justificada, nada para uma não justificada)");
+        const QString hora = QStringLiteral(
+            "não é um dos valores dessa coluna (uma hora de 00:00 a 23:59, no formato hh:mm, ou nada)");
+        const QString horario = QStringLiteral(
+            "não é um dos valores dessa coluna (até quatro horas de 00:00 a 23:59 no formato hh:mm, separadas por "
+            "\";\" (entrada 1;saída 1;entrada 2;saída 2), ou nada): os cálculos o leriam de formas diferentes, e "
+            "nada foi calculado nem gravado com esse valor. Corrija esse registro na tela \"Registrar Jornada "
+            "Normal\" ou \"Registrar Jornada 12x36\"");
         const struct
         {
             const char *nome, *sql;
@@ -267,22 +282,43 @@ TEST(ConfereValoresMotores, ForaDasRegrasNomeadoNosDoisMotores)
              "O valor \"-10000000\" da coluna Valor da tabela Reg_Finc, do empregado 7 de 11/05/2026, passa"},
             {"valor 9.999.999,99", "update Reg_Finc set Valor = ?", 9999999.99, QString()},
             {"justificada X", "update Reg_Falt set Justificada = ?", "X", QString()},
+            {"justificada de brancos", "update Reg_Falt set Justificada = ?", "  ", QString()},
+            {"justificada N", "update Reg_Falt set Justificada = ?", "N",
+             "O valor \"N\" da coluna Justificada da tabela Reg_Falt, do empregado 7 de 11/05/2026, " + justificada},
+            {"justificada S", "update Reg_Falt set Justificada = ?", "S",
+             "O valor \"S\" da coluna Justificada da tabela Reg_Falt, do empregado 7 de 11/05/2026, " + justificada},
+            {"justificada x", "update Reg_Falt set Justificada = ?", "x", "O valor \"x\" da coluna Justificada"},
             {"hora 25:61", "update Ponto set Ent_Nor_1 = ?", "25:61",
-             "O valor \"25:61\" da coluna Ent_Nor_1 da tabela Ponto, do empregado 7 de 11/05/2026, não é um dos "
-             "valores dessa coluna (uma hora de 00:00 a 24:00, no formato hh:mm, ou nada)"},
+             "O valor \"25:61\" da coluna Ent_Nor_1 da tabela Ponto, do empregado 7 de 11/05/2026, " + hora},
             {"hora 12:60", "update Ponto set Sai_Reg_2 = ?", "12:60", "O valor \"12:60\" da coluna Sai_Reg_2"},
+            {"hora 24:00", "update Ponto set Sai_Reg_1 = ?", "24:00", "O valor \"24:00\" da coluna Sai_Reg_1"},
+            {"hora 1a:00", "update Ponto set Ent_Reg_1 = ?", "1a:00", "O valor \"1a:00\" da coluna Ent_Reg_1"},
+            {"hora 12:5x", "update Ponto set Ent_Nor_2 = ?", "12:5x", "O valor \"12:5x\" da coluna Ent_Nor_2"},
             {"hora 8h", "update Ponto set Sai_Nor_1 = ?", "8h", "O valor \"8h\" da coluna Sai_Nor_1"},
             {"hora 17:30", "update Ponto set Sai_Nor_2 = ?", "17:30", QString()},
-            {"justificada de brancos", "update Reg_Falt set Justificada = ?", "  ",
-             motor == TMotor::SQLite ? QStringLiteral("O valor \"  \" da coluna Justificada da tabela Reg_Falt, do "
-                                                      "empregado 7 de 11/05/2026, não é um dos valores dessa coluna")
-                                     : QString()},
+            {"hora 23:59", "update Ponto set Sai_Nor_2 = ?", "23:59", QString()},
+            {"horário 25:61", "update Jornada set Horario = ?", "25:61;12:00;13:00;17:00",
+             "O valor \"25:61;12:00;13:00;17:00\" da coluna Horario da tabela Jornada, do empregado 7 (Segunda), " +
+                 horario},
+            {"horário 17:60", "update Jornada set Horario = ?", "08:00;12:00;13:00;17:60",
+             "O valor \"08:00;12:00;13:00;17:60\" da coluna Horario"},
+            {"horário 24:00", "update Jornada set Horario = ?", "08:00;12:00;;24:00",
+             "O valor \"08:00;12:00;;24:00\" da coluna Horario"},
+            {"horário de cinco horas", "update Jornada set Horario = ?", "08:00;12:00;;;17:00",
+             "O valor \"08:00;12:00;;;17:00\" da coluna Horario"},
+            {"horário 8h", "update Jornada set Horario = ?", "8h;12h", "O valor \"8h;12h\" da coluna Horario"},
+            {"horário da manhã", "update Jornada set Horario = ?", "08:00;12:00;;", QString()},
+            {"horário de duas horas", "update Jornada set Horario = ?", "08:00;12:00", QString()},
+            {"horário da tarde", "update Jornada set Horario = ?", ";;13:00;17:00", QString()},
+            {"horário de folga", "update Jornada set Horario = ?", ";;;", QString()},
+            {"horário 12x36", "update Jornada set Horario = ?", "19:00;07:00;00:00;00:00", QString()},
         };
         Insere(dm, "Reg_Finc", {{"Data", dia}, {"Numero", 1}, {"Matricula", 7}, {"Valor", 150.0},
                                 {"Categoria", "C"}, {"Descricao", "Gratificação"}});
         Falta(dm, 7, dia);
         Insere(dm, "Ponto", {{"Matricula", 7}, {"Data", dia}, {"Ano", 2026}, {"Mes", 5}, {"Dia", 11},
                              {"Ent_Nor_1", "08:00"}, {"Sai_Nor_1", "12:00"}});
+        JornadaDia(dm, 7, "Segunda", "08:00;12:00;13:00;17:00");
         for (const auto &c : casos) {
             SCOPED_TRACE(c.nome);
             dm.ComandoExec(c.sql, {c.valor});
@@ -296,8 +332,9 @@ TEST(ConfereValoresMotores, ForaDasRegrasNomeadoNosDoisMotores)
             }
             dm.ComandoExec("update Reg_Finc set Valor = 150");
             dm.ComandoExec("update Reg_Falt set Justificada = null");
-            dm.ComandoExec("update Ponto set Ent_Nor_1 = '08:00', Sai_Nor_1 = '12:00', Sai_Nor_2 = null, "
-                           "Sai_Reg_2 = null");
+            dm.ComandoExec("update Ponto set Ent_Nor_1 = '08:00', Sai_Nor_1 = '12:00', Ent_Nor_2 = null, "
+                           "Sai_Nor_2 = null, Ent_Reg_1 = null, Sai_Reg_1 = null, Sai_Reg_2 = null");
+            dm.ComandoExec("update Jornada set Horario = '08:00;12:00;13:00;17:00'");
         }
     }
 }

@@ -49,7 +49,7 @@ void prepara(TfdmKelvaran &dm, int n)
                                "Ic_IRRF, Ic_FGTS) values (?, ?, ?, 80, 'D', 'Empréstimo', 'N', 'N', 'N')",
                                {QDate(2025, 3, 20), i, i});
             if (i % 3 == 0)
-                dm.ComandoExec("insert into Reg_Falt (Matricula, Data, Justificada, Qt_Horas) values (?, ?, 'N', 0)",
+                dm.ComandoExec("insert into Reg_Falt (Matricula, Data, Justificada, Qt_Horas) values (?, ?, null, 0)",
                                {i, QDate(2025, 3, 12)});
         }
     });

@@ -55,7 +55,7 @@ protected:
         DependenteLinha(dm(), 2, 2, "S", QDate(2024, 6, 1), "S", QDate());
         // 3: absences and lateness
         Falta(dm(), 3, QDate(2024, 12, 3));
-        Falta(dm(), 3, QDate(2024, 12, 4), "S", "Consulta");
+        Falta(dm(), 3, QDate(2024, 12, 4), "X", "Consulta");
         Falta(dm(), 3, QDate(2024, 12, 9), QString(), QString(), 90);
         Insere(dm(), "Reg_Falt", {{"Matricula", 3}, {"Data", QDate(2024, 12, 10)}, {"Qt_Minutos", 30.0},
                                   {"Qt_Horas", 0.5}});

@@ -281,11 +281,14 @@ class CodigosForaDosValores : public ValoresEscondidos
 // A code or flag that the runs read each their own way: a credit of 150,00
 // of category "c" (the salary run, which reads "upper(Categoria)", paid it;
 // the termination of the same month, which read "Categoria = 'C'",
-// dropped it), an absence justified by a blank (the register showed it
-// unjustified, the salary run and the vacation counted it justified). A
-// category is read upper-cased by every run now: "c" is a credit to the
-// salary run and to the termination alike. A value outside the codes as
-// they are read ("x", a justification of blanks) is named by every run,
+// dropped it), an absence justified "N" (the salary run, the vacation and
+// the termination counted it justified, the absence history showed it
+// "Não"), a time that is no time of day (a schedule's Monday "25:61", a
+// day's record "24:00", which the runs passed over unseen and the time
+// reckoning reads as no time). A category is read upper-cased by every run now: "c" is
+// a credit to the salary run and to the termination alike. A value outside
+// the codes as they are read ("x", a justification other than "X" or blank,
+// a time other than 00:00 to 23:59) is named by every run, on both engines,
 // with its column, table, employee and day, and nothing is stored; with the
 // code as the register writes it, the runs compute.
 TEST_P(CodigosForaDosValores, CodigoLidoDeUmSoJeitoOuNomeado)
@@ -294,6 +297,9 @@ TEST_P(CodigosForaDosValores, CodigoLidoDeUmSoJeitoOuNomeado)
                                       {"Valor", 150.0}, {"Categoria", "C"}, {"Descricao", "Gratificação"},
                                       {"Ic_INSS", "S"}, {"Ic_IRRF", "S"}, {"Ic_FGTS", "S"}});
     kvtest::Falta(dm(), 2, QDate(2026, 11, 11));
+    kvtest::JornadaDia(dm(), 2, "Segunda", "08:00;12:00;13:00;17:00");
+    kvtest::Insere(dm(), "Ponto", {{"Matricula", 2}, {"Data", QDate(2026, 11, 12)}, {"Ano", 2026}, {"Mes", 11},
+                                   {"Dia", 12}, {"Ent_Nor_1", "08:00"}, {"Sai_Nor_1", "12:00"}});
     const auto salario = [&] {
         ProcessaSalarios(dm(), "2026", "11", TOpcoesSalario(), EmpregadosDaFolha(dm(), "2026", "11"));
         return Valor(dm().ComandoSelectDbl("select Base_FGTS from Pagm_Sal where Matricula = 2 and Mes = 11"));
@@ -309,6 +315,19 @@ TEST_P(CodigosForaDosValores, CodigoLidoDeUmSoJeitoOuNomeado)
         c.CalculaRescisao();
         return Valor(c.R.VlrFinCred);
     };
+    const auto ferias = [&] {
+        TEntradaFerias e;
+        e.Matricula = "2";
+        e.DtAdmissao = QDate(2024, 3, 4);
+        e.Salario = 1500;
+        e.DtIniAquisic = QDate(2026, 3, 4);
+        e.DtFimAquisic = QDate(2027, 3, 3);
+        e.DtIniFerias = QDate(2026, 12, 1);
+        e.DiasSolicitados = 30;
+        TCalculoFerias c(dm(), e);
+        c.CalculaFerias();
+        return QString::number(c.Resultado().QtFaltas);
+    };
     // "c", as the salary run always took it: a credit to both runs
     dm().ComandoExec("update Reg_Finc set Categoria = 'c' where Numero = 2");
     EXPECT_EQ(rescisao(), "150,00");
@@ -316,39 +335,44 @@ TEST_P(CodigosForaDosValores, CodigoLidoDeUmSoJeitoOuNomeado)
     dm().ComandoExec("update Reg_Finc set Categoria = 'C' where Numero = 2");
     EXPECT_EQ(salario(), comCredito);
     EXPECT_EQ(rescisao(), "150,00");
+    // the unjustified absence of 11/11/2026 (blank, as the register writes
+    // it) is one in the acquisition period
+    EXPECT_EQ(ferias(), "1");
 
     const struct
     {
-        const char *tabela, *coluna, *condicao, *plantado, *certo, *dia, *valores;
+        const char *tabela, *coluna, *condicao, *plantado, *certo, *dia, *valores, *tela;
     } casos[] = {
-        {"Reg_Finc", "Categoria", "Numero = 2", "x", "C", "10/11/2026",
-         "\"C\" para crédito ou \"D\" para débito"},
-        {"Reg_Falt", "Justificada", "Matricula = 2", " ", "", "11/11/2026",
-         "\"X\" para uma falta justificada, nada para uma não justificada"},
+        {"Reg_Finc", "Categoria", "Numero = 2", "x", "C", " de 10/11/2026", "\"C\" para crédito ou \"D\" para débito",
+         "Movimento Financeiro"},
+        {"Reg_Falt", "Justificada", "Matricula = 2", "N", "", " de 11/11/2026",
+         "\"X\" para uma falta justificada, nada para uma não justificada", "Registrar Faltas e Atrasos"},
+        {"Reg_Falt", "Justificada", "Matricula = 2", "S", "X", " de 11/11/2026",
+         "\"X\" para uma falta justificada, nada para uma não justificada", "Registrar Faltas e Atrasos"},
+        {"Jornada", "Horario", "Matricula = 2", "25:61;12:00;13:00;17:00", "08:00;12:00;13:00;17:00", " (Segunda)",
+         "até quatro horas de 00:00 a 23:59 no formato hh:mm, separadas por \";\" (entrada 1;saída 1;entrada 2;saída "
+         "2), ou nada",
+         "Registrar Jornada Normal\" ou \"Registrar Jornada 12x36"},
+        {"Ponto", "Ent_Nor_1", "Matricula = 2", "24:00", "08:00", " de 12/11/2026",
+         "uma hora de 00:00 a 23:59, no formato hh:mm, ou nada",
+         "Apurar Hora Extra (Normal)\" ou \"Apurar Horas Atraso (Normal)"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna + " = '" + c.plantado + "'");
         dm().ComandoExec(QStringLiteral("update %1 set %2 = ? where %3").arg(c.tabela, c.coluna, c.condicao),
                          {QString::fromUtf8(c.plantado)});
-        // (a server compares a text without its trailing blanks: there a
-        // justification of blanks is no justification to any query)
-        if (motor() == TMotor::Firebird && c.coluna == QByteArray("Justificada")) {
-            EXPECT_NO_THROW(salario());
-            EXPECT_NO_THROW(rescisao());
-            continue;
-        }
         const QStringList gravado = Gravado();
         const QString mensagem =
-            QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3, do empregado 2 de %4, não é um dos valores "
+            QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3, do empregado 2%4, não é um dos valores "
                            "dessa coluna (%5): os cálculos o leriam de formas diferentes, e nada foi calculado nem "
                            "gravado com esse valor. Corrija esse registro na tela \"%6\" ou restaure uma cópia de "
                            "segurança em Ferramentas › Backup/Restore (Avançada, Simplificada ou ZIP).")
-                .arg(QString::fromUtf8(c.plantado), c.coluna, c.tabela, c.dia, QString::fromUtf8(c.valores),
-                     c.tabela == QByteArray("Reg_Finc") ? QStringLiteral("Movimento Financeiro")
-                                                        : QStringLiteral("Registrar Faltas e Atrasos"));
+                .arg(QString::fromUtf8(c.plantado), c.coluna, c.tabela, QString::fromUtf8(c.dia),
+                     QString::fromUtf8(c.valores), QString::fromUtf8(c.tela));
         for (const auto &[oque, executa] :
              {std::pair<const char *, std::function<QString()>>{"salários", salario},
-              std::pair<const char *, std::function<QString()>>{"rescisão", rescisao}}) {
+              std::pair<const char *, std::function<QString()>>{"rescisão", rescisao},
+              std::pair<const char *, std::function<QString()>>{"férias", ferias}}) {
             SCOPED_TRACE(oque);
             try {
                 const QString figura = executa();
@@ -361,7 +385,10 @@ TEST_P(CodigosForaDosValores, CodigoLidoDeUmSoJeitoOuNomeado)
         dm().ComandoExec(QStringLiteral("update %1 set %2 = ? where %3").arg(c.tabela, c.coluna, c.condicao),
                          {QString::fromUtf8(c.certo).isEmpty() ? QVariant() : QVariant(QString::fromUtf8(c.certo))});
         EXPECT_NO_THROW(salario());
+        EXPECT_NO_THROW(rescisao());
     }
+    // "X": the absence is justified, none in the period
+    EXPECT_EQ(ferias(), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CodigosForaDosValores, ::testing::Values(TMotor::SQLite, TMotor::Firebird),

@@ -596,7 +596,7 @@ TEST_P(Listas, ListaEmpregadosDeUmOuDeTodosOsEmpregadores)
 TEST_P(Listas, TextosInteirosNaPaginaENaPrevia)
 {
     dm().ComandoExec("update Empregad set CTPS = ? where Matricula = 7", {QStringLiteral("12345678901;12345;SP")});
-    kvtest::Falta(dm(), 7, QDate(2024, 3, 5), "S", "Consulta médica");
+    kvtest::Falta(dm(), 7, QDate(2024, 3, 5), "X", "Consulta médica");
     kvtest::Feriado(dm(), 3550308, QDate(2024, 2, 13));
     const std::pair<const char *, std::function<void()>> documentos[] = {
         {"lista", [&] { rave->ListaEmpregados("1", "05/03/2024", "", false, true, false, 1); }},
@@ -651,11 +651,11 @@ TEST_P(Listas, RelacaoDependentes)
 
 TEST_P(Listas, HistoricoFaltasDoAno)
 {
-    kvtest::Falta(dm(), 7, QDate(2024, 3, 5), "S", "Consulta médica");
-    kvtest::Falta(dm(), 7, QDate(2024, 1, 10), "N", "Sem aviso");
-    kvtest::Falta(dm(), 8, QDate(2024, 6, 3), "N", "Transporte");
-    kvtest::Falta(dm(), 7, QDate(2023, 12, 29), "N", "Ano anterior");
-    kvtest::Falta(dm(), 9, QDate(2024, 2, 1), "N", "Outro empregador");
+    kvtest::Falta(dm(), 7, QDate(2024, 3, 5), "X", "Consulta médica");
+    kvtest::Falta(dm(), 7, QDate(2024, 1, 10), "", "Sem aviso");
+    kvtest::Falta(dm(), 8, QDate(2024, 6, 3), "", "Transporte");
+    kvtest::Falta(dm(), 7, QDate(2023, 12, 29), "", "Ano anterior");
+    kvtest::Falta(dm(), 9, QDate(2024, 2, 1), "", "Outro empregador");
 
     const QString r = rave->HistoricoFaltas("", "", "1", "MARIA DA CONCEIÇÃO", "2024", "05/03/2024", Doc("faltas"),
                                             true, false, false, 1);
@@ -677,6 +677,20 @@ TEST_P(Listas, HistoricoFaltasDoAno)
     EXPECT_FALSE(Texto(um).contains("JOSÉ"));
     // a year without absences: nothing
     EXPECT_EQ(rave->HistoricoFaltas("", "", "1", "MARIA", "2022", "", "", true, false, false, 1), "");
+
+    // "Sim" and the count are "X" alone: a justification outside its codes
+    // ("N", which the list showed "Não" while the runs counted it
+    // justified) is named before the list is drawn
+    dm().ComandoExec("update Reg_Falt set Justificada = 'N' where Matricula = 8");
+    try {
+        rave->HistoricoFaltas("", "", "1", "MARIA", "2024", "", Doc("faltas_n"), true, false, false, 1);
+        ADD_FAILURE() << "nada foi dito";
+    } catch (const EKelvaran &e) {
+        EXPECT_TRUE(e.Mensagem().contains("O valor \"N\" da coluna Justificada da tabela Reg_Falt, do empregado 8 de "
+                                          "03/06/2024, não é um dos valores dessa coluna"))
+            << e.Mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Doc("faltas_n.pdf")));
 }
 
 KV_INSTANCIA_DOIS_MOTORES(Listas);

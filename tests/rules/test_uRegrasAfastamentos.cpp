@@ -23,7 +23,7 @@ protected:
 TEST_P(Afastamentos, Faltas)
 {
     kvtest::Falta(dm(), 1, QDate(2024, 3, 4));
-    kvtest::Falta(dm(), 1, QDate(2024, 3, 5), "S");                               // justified
+    kvtest::Falta(dm(), 1, QDate(2024, 3, 5), "X");                               // justified
     kvtest::Falta(dm(), 1, QDate(2024, 3, 6), "", "Atraso", 45);                   // lateness
     kvtest::Falta(dm(), 1, QDate(2024, 3, 7), "", "perda de repouso remunerado");  // lost rest only
     kvtest::Falta(dm(), 1, QDate(2024, 3, 8), "", "Doença do filho");

@@ -250,7 +250,7 @@ protected:
     }
     void Falta(int matricula, const QDate &data)
     {
-        dm().ComandoExec("insert into Reg_Falt (Matricula, Data, Justificada) values (?, ?, 'N')", {matricula, data});
+        dm().ComandoExec("insert into Reg_Falt (Matricula, Data, Justificada) values (?, ?, null)", {matricula, data});
     }
     // Employee 2 works 23:00-04:00 from Monday to Friday; employee 9 a 12x36
     // shift of 19:00-07:00 from a Sunday.

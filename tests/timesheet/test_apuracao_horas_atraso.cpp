@@ -148,7 +148,7 @@ TEST_P(ApuracaoHorasAtraso, LancamentoEExclusaoDoAtraso)
 TEST_P(ApuracaoHorasAtraso, FaltaNoUltimoDiaFica)
 {
     dm().ComandoExec("insert into Reg_Falt (Matricula, Data, Justificada, Motivo, Ic_Repouso, Dt_Repouso, Qt_Minutos, "
-                     "Qt_Horas, Ic_DSR) values (7, ?, 'N', 'Doença', 'S', ?, 0, 0, 'S')",
+                     "Qt_Horas, Ic_DSR) values (7, ?, null, 'Doença', 'S', ?, 0, 0, 'S')",
                      {ULTIMO, ULTIMO});
     auto a = Abre();
     a->ApuraPeriodo1(DIA, "08:10", "12:00");
@@ -156,7 +156,7 @@ TEST_P(ApuracaoHorasAtraso, FaltaNoUltimoDiaFica)
     a->ExcluiHorasAtraso();
     a->GravaApuracao();
     a->ExcluiApuracao();
-    EXPECT_EQ(Faltas(ULTIMO), QStringList{"N|Doença|S|31/03/2024|0|0|S"});
+    EXPECT_EQ(Faltas(ULTIMO), QStringList{"|Doença|S|31/03/2024|0|0|S"});
 }
 
 // The 12x36 month keeps its time-bank rows when deleted; saving writes no percentage.

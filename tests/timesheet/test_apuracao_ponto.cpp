@@ -41,7 +41,7 @@ TEST_P(ApuracaoPonto, MesMontadoComAsOcorrencias)
     kvtest::FeriadoMunicipal(dm(), QDate(2024, 3, 19));            // a Tuesday
     kvtest::Falta(dm(), 7, QDate(2024, 3, 9));                     // a working Saturday
     kvtest::Falta(dm(), 7, QDate(2024, 3, 12));                    // a Tuesday
-    kvtest::Falta(dm(), 7, QDate(2024, 3, 13), "S", "Médico");     // justified: no occurrence
+    kvtest::Falta(dm(), 7, QDate(2024, 3, 13), "X", "Médico");     // justified: no occurrence
     kvtest::FeriasLinha(dm(), 7, 2024, 3, QDate(2024, 3, 20), QDate(2024, 3, 22), 3);
     kvtest::Falta(dm(), 7, QDate(2024, 3, 21));                    // absence in the vacation
     kvtest::BancoHorasLinha(dm(), 7, QDate(2024, 2, 5), "Compensado", 2, 50, 0, 0, QDate(2024, 3, 6));
