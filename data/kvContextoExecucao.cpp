@@ -465,7 +465,20 @@ void TContextoExecucao::IniciaLote(const QList<int> &matriculas)
     prvPosicao.clear();
     for (qsizetype i = 0; i < matriculas.size(); ++i)
         prvPosicao.insert(matriculas[i], i);
-    prvAtivo = prvInstalado && prvDm.TransacaoAberta();
+    prvAtivo = prvInstalado && prvDm.EmAlgumaTransacao();
+}
+
+void TContextoExecucao::LoteDeCadaTransacao(const QList<int> &matriculas)
+{
+    prvLoteFixo = matriculas;
+    if (prvDm.EmAlgumaTransacao())
+        IniciaLote(matriculas);
+}
+
+void TContextoExecucao::InicioTransacao()
+{
+    if (!prvLoteFixo.isEmpty())
+        IniciaLote(prvLoteFixo);
 }
 
 void TContextoExecucao::FimTransacao()
@@ -483,9 +496,18 @@ void TContextoExecucao::FimTransacao()
 const TContextoExecucao::TAnalise &TContextoExecucao::AnaliseDe(const QString &sql)
 {
     auto it = prvAnalises.constFind(sql);
-    if (it == prvAnalises.constEnd())
-        it = prvAnalises.insert(sql, Analisa(sql));
-    return *it;
+    if (it != prvAnalises.constEnd())
+        return *it;
+    // a statement's analysis depends on its text alone: kept for every
+    // context (a screen's command makes one each time), up to a bound
+    static QHash<QString, TAnalise> todas;
+    auto t = todas.constFind(sql);
+    if (t == todas.constEnd()) {
+        if (todas.size() >= 4096)
+            todas.clear();
+        t = todas.insert(sql, Analisa(sql));
+    }
+    return *t;
 }
 
 QSqlQuery TContextoExecucao::Serve(const PLinhas &linhas) const
@@ -702,7 +724,9 @@ bool TContextoExecucao::Responde(const QString &sql, const QVariantList &paramet
     } catch (const EBancoDados &e) {
         if (e.Tipo() == EBancoDados::TTipo::Ocupado || prvDm.InsercoesFalharam())
             throw;
-        prvAnalises[sql].LoteAntes.clear();
+        TAnalise recusada = AnaliseDe(sql);
+        recusada.LoteAntes.clear();
+        prvAnalises.insert(sql, recusada);
         return false;
     }
     TLote &lote = *achado;
@@ -765,3 +789,22 @@ void TContextoExecucao::Executou(const QString &sql, const QVariantList &paramet
         return;
     }
 }
+
+struct TLeiturasEmpregado::TDados
+{
+    TContextoExecucao Contexto;
+    TfdmKelvaran::TLeiturasJuntas Leituras;
+    TDados(TfdmKelvaran &dm) : Contexto(dm, TContextoExecucao::TabelasDeReferencia()), Leituras(dm) {}
+};
+
+TLeiturasEmpregado::TLeiturasEmpregado(TfdmKelvaran &dm, int matricula)
+{
+    if (dm.Contexto() || matricula <= 0)
+        return;
+    d = std::make_unique<TDados>(dm);
+    d->Contexto.LoteDeCadaTransacao({matricula});
+}
+
+// (the reads end before the context goes)
+TLeiturasEmpregado::~TLeiturasEmpregado() = default;
+TLeiturasEmpregado::TLeiturasEmpregado(TLeiturasEmpregado &&) = default;

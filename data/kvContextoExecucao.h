@@ -57,6 +57,10 @@ public:
     // Inside the batch's transaction, before its first employee: the
     // employees whose selects are read together. Ends with the transaction.
     void IniciaLote(const QList<int> &matriculas);
+    // The batch of every transaction begun while the context lives (and of
+    // the one open now): a screen's command on one employee, whose reads
+    // and save each run in a transaction of their own.
+    void LoteDeCadaTransacao(const QList<int> &matriculas);
 
     // ---- called by the data module ----
     // True when `resultado` answers the statement (rows from memory, or a
@@ -65,6 +69,7 @@ public:
     // After a statement ran on the database: what it wrote is forgotten.
     void Executou(const QString &sql, const QVariantList &parametros);
     void FimTransacao();
+    void InicioTransacao();
 
     // The parts of a statement the context works with (public for the tests).
     struct TAnalise
@@ -134,6 +139,7 @@ private:
     bool prvAtivo = false;
     bool prvExecutando = false; // its own statements run on the database
     QSet<QString> prvConstantes;
+    // the analyses this context changed (a batch select the engine refused)
     QHash<QString, TAnalise> prvAnalises;
     QHash<QString, PLinhas> prvMemoriaConstantes;
     struct TTabelaToda
@@ -145,6 +151,7 @@ private:
     };
     QHash<QString, TTabelaToda> prvTabelasTodas; // by statement
     QList<int> prvMatriculas;
+    QList<int> prvLoteFixo; // LoteDeCadaTransacao's
     QHash<int, qsizetype> prvPosicao; // of each employee in the batch
     bool prvFaixa = false;            // the batch read as the range of its numbers
     int prvMenor = 0, prvMaior = 0;
@@ -154,4 +161,23 @@ private:
     QHash<QString, int> prvPrimeiros;    // by batch read not made: the employee who asked first
     QHash<QString, QSet<int>> prvEscritos; // per table, the employees written in this batch
     QSet<QString> prvTabelasEscritas;      // tables written for employees it cannot tell
+};
+
+// A screen's command on one employee (a vacation's, a termination's): its
+// reads share a transaction (TfdmKelvaran::TLeiturasJuntas) and, in each
+// transaction while it lasts (the reads' or a save's), the employee's
+// selects are read once, as a run's batch of one employee, and each select
+// of a reference table once for the command. Nothing when another context
+// is installed already (a run's).
+class TLeiturasEmpregado
+{
+public:
+    TLeiturasEmpregado(TfdmKelvaran &dm, int matricula);
+    ~TLeiturasEmpregado();
+    TLeiturasEmpregado(TLeiturasEmpregado &&);
+    TLeiturasEmpregado &operator=(TLeiturasEmpregado &&) = delete;
+
+private:
+    struct TDados;
+    std::unique_ptr<TDados> d;
 };

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -160,8 +161,10 @@ bool TExecucaoMes::ObtemNoServidor()
                                 .toLatin1();
     try {
         if (!prvServidor) {
+            // on the program's own attachment, in a transaction beside its
+            // own: the server keeps them apart as it keeps two attachments'
             const QSqlDatabase db = prvDm.Banco();
-            prvServidor = std::make_unique<TConexaoSemEspera>(db.databaseName(), db.userName(), db.password());
+            prvServidor = std::make_unique<TConexaoSemEspera>(db.driver()->handle(), db.databaseName());
             // the table once, outside any transaction; another workstation
             // that makes it at the same moment makes it for both
             if (!prvDm.TabelaExiste(QLatin1String(TABELA_SERVIDOR))) {

@@ -15,7 +15,8 @@ class TfdmKelvaran;
 // On SQLite: a lock on the byte that stands for the run in a small file
 // beside the database ("Kelvaran.db-execucao"), made with the mode the
 // umask gives, as the database. On a server: the run's row of KV_EXECUCAO, written
-// and held uncommitted by an attachment of the run's own. Either belongs to
+// and held uncommitted by a transaction of the run's own (beside the
+// program's, on its attachment). Either belongs to
 // the copy that holds it, so a copy that ends or is killed holds nothing.
 //
 // The vacation and the termination of one employee are held the same way,

@@ -182,14 +182,24 @@ void ApagaBancoFirebird(const QString &host, const QString &caminho, const QStri
         throw EKelvaran(QStringLiteral("Não foi possível apagar o banco de dados %1: %2").arg(caminho, c.erro(status)));
 }
 
-bool CancelaComandoFirebird(const QVariant &handle)
+namespace {
+// The client library's handle of a connection of the Qt driver, which hands
+// it out as an isc_db_handle, registered as what it is: an unsigned int; 0
+// when `handle` is none.
+FB_API_HANDLE handleBanco(const QVariant &handle)
 {
-    // the driver hands out the client library's handle of the connection
-    // (an isc_db_handle, registered as what it is: an unsigned int)
     if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(FB_API_HANDLE)) ||
         (handle.metaType().id() != QMetaType::UInt && qstrcmp(handle.typeName(), "isc_db_handle") != 0))
+        return 0;
+    return *static_cast<const FB_API_HANDLE *>(handle.constData());
+}
+} // namespace
+
+bool CancelaComandoFirebird(const QVariant &handle)
+{
+    FB_API_HANDLE db = handleBanco(handle);
+    if (db == 0)
         return false;
-    FB_API_HANDLE db = *static_cast<const FB_API_HANDLE *>(handle.constData());
     try {
         TCliente c;
         ISC_STATUS status[20] = {};
@@ -224,6 +234,7 @@ struct TConexaoSemEspera::TDados
     TCliente cliente;
     QString banco;
     FB_API_HANDLE db = 0;
+    bool propria = true; // the attachment is its own (detached at the end)
     FB_API_HANDLE retida = 0; // the transaction kept open
 
     FB_API_HANDLE inicia()
@@ -270,12 +281,22 @@ TConexaoSemEspera::TConexaoSemEspera(const QString &banco, const QString &usuari
             QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(banco, d->cliente.erro(status)));
 }
 
+TConexaoSemEspera::TConexaoSemEspera(const QVariant &handle, const QString &banco) : d(std::make_unique<TDados>())
+{
+    d->banco = banco;
+    d->db = handleBanco(handle);
+    d->propria = false;
+    if (d->db == 0)
+        throw EKelvaran(QStringLiteral("Não foi possível usar a conexão com o banco de dados %1.").arg(banco));
+}
+
 TConexaoSemEspera::~TConexaoSemEspera()
 {
     ISC_STATUS status[20] = {};
     if (d->retida)
         d->cliente.rollback(status, &d->retida);
-    d->cliente.detach(status, &d->db);
+    if (d->propria)
+        d->cliente.detach(status, &d->db);
 }
 
 bool TConexaoSemEspera::ExecutaConfirmando(const QByteArray &sql)

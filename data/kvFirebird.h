@@ -36,7 +36,13 @@ class TConexaoSemEspera
 public:
     // `banco` as the server names it ("host:path").
     TConexaoSemEspera(const QString &banco, const QString &usuario, const QString &senha);
-    // Rolls back what it holds and detaches: the rows it held are free.
+    // The same on the attachment of a connection of the Qt driver
+    // (`handle`: its driver's handle), in transactions of its own beside
+    // the connection's: nothing to attach. `banco` names it in messages.
+    // Raises EKelvaran when the handle is not the client library's.
+    TConexaoSemEspera(const QVariant &handle, const QString &banco);
+    // Rolls back what it holds and detaches (an attachment of its own): the
+    // rows it held are free.
     ~TConexaoSemEspera();
     TConexaoSemEspera(const TConexaoSemEspera &) = delete;
     TConexaoSemEspera &operator=(const TConexaoSemEspera &) = delete;

@@ -632,7 +632,7 @@ const std::vector<TTabelaEsquema> &TabelasEsquema()
         {"Ferias", Colunas({col_Ferias_Chave, col_Ferias_Fracao, col_Ferias_Valores, col_Horas_Extras, col_Ferias_Bases, col_Ferias_Jornada, col_Ferias_Pagamento}), {"Matricula", "Ano", "Mes", "Fracao"}, {}},
         {"Reg_Falt", Colunas({col_Reg_Falt}), {"Matricula", "Data"}, {}},
         {"Reg_Finc", Colunas({col_Reg_Finc}), {"Data", "Numero"}, {{"idx_Reg_Finc_Matricula", {"Matricula", "Data"}}}},
-        {"Pagm_Sal", Colunas({col_Pagm_Sal, col_Horas_Extras, col_Pagm_Sal_Bases, col_Pagm_Sal_Decimo}), {"Matricula", "Ano", "Mes"}, {}},
+        {"Pagm_Sal", Colunas({col_Pagm_Sal, col_Horas_Extras, col_Pagm_Sal_Bases, col_Pagm_Sal_Decimo}), {"Matricula", "Ano", "Mes"}, {{"idx_Pagm_Sal_Ano_Mes", {"Ano", "Mes"}}}},
         {"Pg_13Sal", Colunas({col_Pg_13Sal, col_Horas_Extras, col_Pg_13Sal_Noturno}), {"Matricula", "Ano"}, {}},
         {"Val_Tran", Colunas({col_Val_Tran}), {"Matricula", "Data"}, {}},
         {"Rescisao", Colunas({col_Rescisao}), {"Matricula"}, {}},

@@ -916,6 +916,7 @@ void TfdmKelvaran::Desconecta()
     QSqlDatabase::removeDatabase(prvNomeConexao);
     prvProfundidade = 0;
     prvLeituraAberta = false;
+    prvSoLeituras = false;
     prvAdiando = false;
     prvFalhaInsercoes = nullptr;
     if (prvAdiadas)
@@ -1063,6 +1064,18 @@ QString TfdmKelvaran::ArquivoBancoDados() const
 
 // ---- generic routines ------------------------------------------------------
 
+namespace
+{
+// A statement that only reads: a select (or a "with" one) that locks no rows.
+bool ehLeitura(const QString &sql)
+{
+    const QStringView t = QStringView(sql).trimmed();
+    return (t.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+            t.startsWith(QLatin1String("with"), Qt::CaseInsensitive)) &&
+           !t.endsWith(QLatin1String(" with lock"), Qt::CaseInsensitive);
+}
+} // namespace
+
 QSqlQuery TfdmKelvaran::InstanciaQuery() const
 {
     return QSqlQuery(Banco());
@@ -1079,6 +1092,7 @@ TConsultaBanco TfdmKelvaran::Executa(const QString &ASQL, const QVariantList &AP
     if (!Conectado())
         throw EKelvaran(MensagemErroConexao());
     ConfereInsercoes();
+    LeiturasAntesDe(ASQL);
     if (prvContexto) {
         // (the rows it keeps were read strictly when it read them)
         QSqlQuery daMemoria;
@@ -1202,7 +1216,7 @@ class TComandoVigiado
 {
 public:
     TComandoVigiado(TVezServidor *vez, const QString &sql, bool foraTransacao)
-        : prvVez(vez && !EhLeitura(sql) ? vez : nullptr), prvFora(foraTransacao)
+        : prvVez(vez && !ehLeitura(sql) ? vez : nullptr), prvFora(foraTransacao)
     {
         if (prvVez)
             prvVez->ComandoInicia();
@@ -1219,13 +1233,6 @@ public:
     TComandoVigiado &operator=(const TComandoVigiado &) = delete;
 
 private:
-    static bool EhLeitura(const QString &sql)
-    {
-        const QStringView t = QStringView(sql).trimmed();
-        return (t.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
-                t.startsWith(QLatin1String("with"), Qt::CaseInsensitive)) &&
-               !t.endsWith(QLatin1String(" with lock"), Qt::CaseInsensitive);
-    }
     TVezServidor *prvVez;
     bool prvFora;
 };
@@ -1387,6 +1394,7 @@ bool TfdmKelvaran::ComandoExec(const QString &ASQL, const QVariantList &AParamet
 
 void TfdmKelvaran::ExecutaOuAdia(const QString &ASQL, const QVariantList &AParametros)
 {
+    LeiturasAntesDe(ASQL);
     if (prvProfundidade > 0)
         ++prvEscritasTransacao;
     // (a run's context answers no insert from memory: it only learns of it)
@@ -1539,7 +1547,7 @@ int TfdmKelvaran::RecuperaProximoNumero(const QString &ssql, const QVariantList 
 void TfdmKelvaran::ExigeTransacaoNumero() const
 {
     // taken outside the inserting transaction, two workstations get the same key
-    if (prvProfundidade == 0)
+    if (prvProfundidade == 0 || prvSoLeituras)
         throw EKelvaran(QStringLiteral("O próximo número só pode ser tomado dentro da transação que grava o registro."));
 }
 
@@ -1851,6 +1859,8 @@ void TfdmKelvaran::Inicia()
     prvProfundidade = 1;
     prvEscritasTransacao = 0;
     prvCedeVez = false;
+    if (prvContexto)
+        prvContexto->InicioTransacao();
 }
 
 void TfdmKelvaran::Termina(bool confirma)
@@ -1868,6 +1878,7 @@ void TfdmKelvaran::Termina(bool confirma)
     if (prvAdiadas)
         prvAdiadas->Descarta();
     prvProfundidade = 0;
+    prvSoLeituras = false;
     const bool cede = std::exchange(prvCedeVez, false) && confirma;
     // what a run read in the transaction holds no longer
     if (prvContexto)
@@ -2039,6 +2050,65 @@ void TfdmKelvaran::EncerraLeituras()
     Termina(true);
 }
 
+void TfdmKelvaran::LeiturasAntesDe(const QString &sql)
+{
+    if (prvLeiturasJuntas == 0)
+        return;
+    if (!ehLeitura(sql)) {
+        if (prvSoLeituras)
+            EncerraLeituras();
+        return;
+    }
+    if (prvProfundidade > 0)
+        return;
+    if (prvMotor == TMotor::Firebird) {
+        Inicia();
+    } else {
+        // deferred: the file is shared for reading from the first read,
+        // and no other copy waits for a turn to write behind it
+        Envia(QStringLiteral("BEGIN"));
+        QSqlQuery q(Banco());
+        if (!q.exec(QStringLiteral("BEGIN")))
+            throw ErroDoBanco(q.lastError(), QStringLiteral("BEGIN"));
+        prvProfundidade = 1;
+        prvEscritasTransacao = 0;
+        prvCedeVez = false;
+        if (prvContexto)
+            prvContexto->InicioTransacao();
+    }
+    prvLeituraAberta = prvSoLeituras = true;
+}
+
+TfdmKelvaran::TLeiturasJuntas::TLeiturasJuntas(TfdmKelvaran &dm) : prvDm(dm)
+{
+    ++prvDm.prvLeiturasJuntas;
+    TfdmKelvaran *const banco = &prvDm;
+    prvAntesDaMensagem = DefineAntesDaMensagem({});
+    DefineAntesDaMensagem([banco, anterior = prvAntesDaMensagem] {
+        // nothing is held while the user reads: the transaction only read,
+        // so a commit that fails (rolled back by Termina) loses nothing
+        try {
+            if (banco->prvSoLeituras)
+                banco->EncerraLeituras();
+        } catch (const EKelvaran &) {
+        }
+        if (anterior)
+            anterior();
+    });
+}
+
+TfdmKelvaran::TLeiturasJuntas::~TLeiturasJuntas()
+{
+    DefineAntesDaMensagem(std::move(prvAntesDaMensagem));
+    if (--prvDm.prvLeiturasJuntas > 0 || !prvDm.prvSoLeituras)
+        return;
+    // (what only read has nothing to keep: a commit that fails was rolled back)
+    try {
+        prvDm.EncerraLeituras();
+    } catch (const EKelvaran &) {
+    }
+}
+
 TfdmKelvaran::TLeiturasAgrupadas::~TLeiturasAgrupadas()
 {
     // left by a failure: what was read is let go
@@ -2057,7 +2127,7 @@ void TfdmKelvaran::TLeiturasAgrupadas::Encerra()
 
 void TfdmKelvaran::EmPontoSalvamento(const std::function<void()> &trabalho)
 {
-    if (prvProfundidade == 0)
+    if (prvProfundidade == 0 || prvSoLeituras)
         throw EKelvaran(QStringLiteral("Ponto de salvamento fora de uma transação."));
     const QString nome = QStringLiteral("KV_PS%1").arg(++prvPontosSalvamento);
     struct TNivel

@@ -269,7 +269,8 @@ public:
     // (up to 30 times, after a short random pause), so keys taken with RecuperaProximoNumero inside it
     // are taken afresh.
     void EmTransacao(const std::function<void()> &trabalho, bool repeteChaveDuplicada = false);
-    bool TransacaoAberta() const { return prvProfundidade > 0; }
+    // (a transaction that only reads, for a TLeiturasJuntas, is none)
+    bool TransacaoAberta() const { return prvProfundidade > 0 && !prvSoLeituras; }
     // Inside a writing transaction: a dated record a register wrote (keys
     // of the values in any case). When the outermost transaction ends, the
     // rules mark the runs that read the transaction's records before the
@@ -296,6 +297,33 @@ public:
     // TLeiturasAgrupadas::Encerra; a failed read rolls it back and goes on.
     void EmLeituras(const std::function<void()> &leituras);
     void EncerraLeituras();
+    // While a TLeiturasJuntas lives (a screen's command that reads one
+    // employee's records again and again), the reads made outside a
+    // transaction share one that only reads, begun by the first of them:
+    // on a server one begin and one commit for many reads, whose statements
+    // are prepared once in it (the server's driver binds a prepared
+    // statement to the transaction it was prepared in); on SQLite a
+    // deferred one, which takes no turn to write. A write (ComandoExec,
+    // InsereOuAtualiza, Executa of anything but a select), EmTransacao,
+    // EncerraLeituras and every message box or question end it first, so a
+    // write commits as it did without it and nothing is held while the
+    // user reads; the next read begins another. A failure rolls it back.
+    class TLeiturasJuntas
+    {
+    public:
+        explicit TLeiturasJuntas(TfdmKelvaran &dm);
+        ~TLeiturasJuntas();
+        TLeiturasJuntas(const TLeiturasJuntas &) = delete;
+        TLeiturasJuntas &operator=(const TLeiturasJuntas &) = delete;
+
+    private:
+        TfdmKelvaran &prvDm;
+        std::function<void()> prvAntesDaMensagem;
+    };
+    // The open transaction only reads (begun for a TLeiturasJuntas).
+    bool SoLeituras() const { return prvSoLeituras; }
+    // A transaction is open, one that writes or one that only reads.
+    bool EmAlgumaTransacao() const { return prvProfundidade > 0; }
     class TLeiturasAgrupadas
     {
     public:
@@ -548,6 +576,14 @@ private:
     // TLeiturasAgrupadas alive, and whether the open transaction is theirs
     int prvAgrupamentoLeituras = 0;
     bool prvLeituraAberta = false;
+    // TLeiturasJuntas alive, and whether the open transaction is theirs
+    // (prvLeituraAberta is then set too)
+    int prvLeiturasJuntas = 0;
+    bool prvSoLeituras = false;
+    // A statement on its way to the engine, inside TLeiturasJuntas: a read
+    // outside a transaction begins one; anything else ends the one that
+    // only reads.
+    void LeiturasAntesDe(const QString &sql);
     // turns between the workstations writing to a server's database
     std::unique_ptr<TVezServidor> prvVezServidor;
     // the open transaction ended a batch for another workstation

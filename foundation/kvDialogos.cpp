@@ -28,10 +28,13 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <utility>
+
 
 namespace {
 TRespondedorMensagem prvRespondedor;
 std::function<void(const QString &)> prvErroSemOperador;
+std::function<void()> prvAntesDaMensagem;
 std::function<bool(const QString &)> prvAbridor;
 
 } // namespace
@@ -85,6 +88,11 @@ QString MensagemNaTela(const QString &texto)
     return mostradas.join(QLatin1Char('\n'));
 }
 
+std::function<void()> DefineAntesDaMensagem(std::function<void()> antes)
+{
+    return std::exchange(prvAntesDaMensagem, std::move(antes));
+}
+
 void DefineErroSemOperador(std::function<void(const QString &)> aoErro)
 {
     prvErroSemOperador = std::move(aoErro);
@@ -95,6 +103,8 @@ int ExibeMensagem(TTipoMensagem tipo, const QString &texto, int padrao)
     // a program asked to end (a logout) asks and shows nothing more
     if (EncerramentoPedido())
         return tipo == TTipoMensagem::mtConfirmation ? mrNo : mrOk;
+    if (prvAntesDaMensagem)
+        prvAntesDaMensagem();
     const QString t = NomePrograma();
     // the box is never taller than the screen, its buttons out of sight
     const QString mostrado = MensagemNaTela(texto);

@@ -27,6 +27,10 @@ void DefineRespondedorMensagem(TRespondedorMensagem respondedor);
 // error box would wait for a click that never comes: once `aoErro` is set,
 // an error message is handed to it and no box is shown. Empty: boxes again.
 void DefineErroSemOperador(std::function<void(const QString &texto)> aoErro);
+// Called before every message box or question is shown (or answered by a
+// test's answerer), while the user may act on other screens: the data
+// module ends there a transaction that only read. Gives the one it replaces.
+std::function<void()> DefineAntesDaMensagem(std::function<void()> antes);
 // The text a message box shows: a text of more than LINHAS_MENSAGEM lines
 // (a long line counted by the lines it wraps into) shows its first lines,
 // how many more there are, and its last line (the question of a

@@ -1,6 +1,7 @@
 #include "payroll/uProcessarFerias.h"
 #include "data/kvConfereValores.h"
 #include "data/kvConsulta.h"
+#include "data/kvContextoExecucao.h"
 #include "data/kvExecucaoMes.h"
 #include "data/kvExecucaoPendente.h"
 #include "screens/uEmpregadoPesquisar.h"
@@ -634,6 +635,14 @@ void TfProcessarFerias::LimpaValores()
 
 // ---- handlers ------------------------------------------------------------------------
 
+std::optional<TLeiturasEmpregado> TfProcessarFerias::LeiturasDoEmpregado() const
+{
+    std::optional<TLeiturasEmpregado> r;
+    if (fdmKelvaran && !prvMatricula.isEmpty())
+        r.emplace(*fdmKelvaran, prvMatricula.toInt());
+    return r;
+}
+
 void TfProcessarFerias::mnuSelecionarClick()
 {
     edMatriculaBtnClick();
@@ -712,6 +721,7 @@ void TfProcessarFerias::edMatriculaExit()
     edDtIniAquisic->setReadOnly(false);
     bool ok = false;
     const int matricula = numero.toInt(&ok);
+    const TLeiturasEmpregado leituras(*fdmKelvaran, ok ? matricula : 0);
     std::optional<TConsultaBanco> linha = MostraEmpregado(ok ? matricula : -1);
     if (!linha) {
         ShowMessage(QStringLiteral("Empregado não registrado!"));
@@ -758,6 +768,7 @@ void TfProcessarFerias::edDtIniAquisicExit()
     const QDate ini = LeData(edDtIniAquisic->text());
     if (!ini.isValid())
         throw EKelvaran(QStringLiteral("Data inválida"));
+    const std::optional<TLeiturasEmpregado> leituras = LeiturasDoEmpregado();
     edDtFimAquisic->setText(DataTexto(ini.addMonths(12).addDays(-1)));
     // right after the acquisition start the days box offers the whole balance
     const QSignalBlocker bloqueio(edDiasFracionados);
@@ -779,6 +790,7 @@ void TfProcessarFerias::edDtIniFeriasExit()
     const QDate ini = LeData(texto);
     if (!ini.isValid() || !fdmKelvaran)
         return;
+    const std::optional<TLeiturasEmpregado> leituras = LeiturasDoEmpregado();
     edDiasFracionados->setEnabled(true);
     if (DiaSemana(ini) == edDiaRepousoRemunerado->text().trimmed()) {
         ShowMessage(QStringLiteral("A data início não pode ser o dia do repouso remunerado!"));
@@ -865,6 +877,7 @@ void TfProcessarFerias::mnuCalcularPreviaClick()
         edMatricula->setFocus();
         return;
     }
+    const std::optional<TLeiturasEmpregado> leituras = LeiturasDoEmpregado();
     const QDate ini = LeData(edDtIniFerias->text());
     const QString recusa = RecusaInicioFerias(ini);
     if (!recusa.isEmpty()) {
@@ -904,6 +917,7 @@ void TfProcessarFerias::mnuProcessarClick()
 {
     if (!fdmKelvaran)
         return;
+    const std::optional<TLeiturasEmpregado> leituras = LeiturasDoEmpregado();
     // the employee's values checked once for the whole processing and its
     // documents (kvConfereValores.h)
     std::optional<TValoresConferidos> conferidos;

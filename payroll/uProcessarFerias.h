@@ -12,6 +12,7 @@
 
 class QAction;
 class TConsultaBanco;
+class TLeiturasEmpregado;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -102,6 +103,9 @@ private:
     void LeDependentes(const QDate &inicio);
     // The employer's municipality ("" without an employer): its holidays.
     QString MunicipioEmpregador() const;
+    // The loaded employee's reads of one command together (none without
+    // an employee).
+    std::optional<TLeiturasEmpregado> LeiturasDoEmpregado() const;
     // Why the vacation may not start on `ini` ("" when it may): the
     // admission, the year of service and the two days before a holiday or
     // the rest day.

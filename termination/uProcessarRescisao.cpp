@@ -5,6 +5,7 @@
 
 #include "components/qxComum.h"
 #include "components/qxEdit.h"
+#include "data/kvContextoExecucao.h"
 #include "data/kvExecucaoMes.h"
 #include "data/kvExecucaoPendente.h"
 #include "data/udmKelvaran.h"
@@ -506,6 +507,14 @@ TfdmKelvaran &TfProcessarRescisao::Banco() const
     return kvbarra::Banco(DBObject);
 }
 
+std::optional<TLeiturasEmpregado> TfProcessarRescisao::LeiturasDoEmpregado() const
+{
+    std::optional<TLeiturasEmpregado> r;
+    if (prvCalculo && !prvCalculo->Entrada.Matricula.isEmpty())
+        r.emplace(Banco(), prvCalculo->Entrada.Matricula.toInt());
+    return r;
+}
+
 void TfProcessarRescisao::FormCreate()
 {
     TfFormPadrao::FormCreate();
@@ -690,6 +699,7 @@ void TfProcessarRescisao::edDtAvisoExit()
 {
     if (!prvCalculo || prvCalculo->Entrada.Matricula.isEmpty())
         return;
+    const std::optional<TLeiturasEmpregado> leituras = LeiturasDoEmpregado();
     LeEntradas();
     AplicaEfeitos(prvCalculo->edDtAvisoExit());
 }
@@ -698,6 +708,7 @@ void TfProcessarRescisao::edDtRescisaoExit()
 {
     if (!prvCalculo || prvCalculo->Entrada.Matricula.isEmpty())
         return;
+    const std::optional<TLeiturasEmpregado> leituras = LeiturasDoEmpregado();
     LeEntradas();
     AplicaEfeitos(prvCalculo->edDtRescisaoExit());
 }
@@ -765,6 +776,7 @@ void TfProcessarRescisao::edMatriculaExit()
     if (!prvCalculo)
         prvCalculo = std::make_unique<TCalculoRescisao>(Banco());
     TfdmKelvaran &dm = Banco();
+    const TLeiturasEmpregado leituras(dm, matricula);
     TEntradaRescisao entrada = prvCalculo->Entrada;
     TDadosEmpregadoRescisao d;
     if (!CarregaEmpregadoRescisao(dm, matricula, chkCargaHorariaPadrao->isChecked(), entrada, d)) {
@@ -921,6 +933,7 @@ void TfProcessarRescisao::mnuCalcularClick()
             prvCalculo->Entrada.Matricula.isEmpty())
             return;
     }
+    const std::optional<TLeiturasEmpregado> leituras = LeiturasDoEmpregado();
     TEntradaRescisao &e = prvCalculo->Entrada;
     if (e.TempoServico < 0) {
         ExibeMensagem(TTipoMensagem::mtWarning,
@@ -994,6 +1007,7 @@ void TfProcessarRescisao::mnuProcessarClick()
         ExibeMensagem(TTipoMensagem::mtInformation, QStringLiteral("Selecione um empregado para o processamento!"));
         return;
     }
+    const std::optional<TLeiturasEmpregado> leituras = LeiturasDoEmpregado();
     if (prvContratoRescindido &&
         !ConfirmaSimNao(QStringLiteral("O contrato do empregado já foi rescindido!\nProcessar a nova rescisão?"),
                         QStringLiteral("NO")))

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -29,6 +30,7 @@ class QToolButton;
 class QTreeWidget;
 class TfdmKelvaran;
 class TqxEdit;
+class TLeiturasEmpregado;
 class TqxEditButton;
 
 inline constexpr const char *SECAO_RESCISAO_CONTRATO = "RescisaoContrato";
@@ -130,6 +132,9 @@ protected:
 
 private:
     TfdmKelvaran &Banco() const;
+    // The loaded employee's reads of one command together (none without
+    // an employee).
+    std::optional<TLeiturasEmpregado> LeiturasDoEmpregado() const;
     void LeEntradas();
     void MostraEntradas();
     void AplicaEfeitos(const TEfeitosEntrada &e);

@@ -65,7 +65,7 @@ TEST(Esquema, NomesDeIndiceUnicosNoBanco)
             nomes.insert(QString::fromUtf8(i.Nome).toUpper());
             ++total;
         }
-    EXPECT_EQ(total, 3);
+    EXPECT_EQ(total, 4);
     EXPECT_EQ(nomes.size(), total);
     EXPECT_EQ(ComandosCriaIndices(*TabelaEsquema("Empregdr")).value(0).simplified(),
               "CREATE INDEX idx_Empregdr_Nome ON Empregdr (Nome)");

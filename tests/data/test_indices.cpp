@@ -64,6 +64,24 @@ TEST_P(Indices, IndicePerdidoVolta)
     EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select count(*) from Empregad where Nome = 'Ana'"), 2);
 }
 
+// A database made before the index of the salaries by month (the employers
+// of a month's salaries, read when a change may move the month's DAE mirror)
+// gets it at its next start, on both engines, and the month's rows are read
+// through it as before.
+TEST_P(Indices, IndiceDosSalariosPorMesVemNoInicio)
+{
+    insere(dm(), "Pagm_Sal", {"Matricula", "Ano", "Mes"}, {1, 2025, 3});
+    insere(dm(), "Pagm_Sal", {"Matricula", "Ano", "Mes"}, {2, 2025, 3});
+    insere(dm(), "Pagm_Sal", {"Matricula", "Ano", "Mes"}, {1, 2025, 4});
+    dm().ComandoExec("drop index idx_Pagm_Sal_Ano_Mes");
+    ASSERT_FALSE(dm().IndiceExiste("idx_Pagm_Sal_Ano_Mes"));
+    dm().EstruturaBaseDados();
+    EXPECT_TRUE(dm().IndiceExiste("idx_Pagm_Sal_Ano_Mes"));
+    EXPECT_EQ(ListaIndicesTabela(dm(), "Pagm_Sal.db").join(',').toLower(),
+              "*|matricula;ano;mes,idx_pagm_sal_ano_mes|ano;mes");
+    EXPECT_DOUBLE_EQ(dm().ComandoSelectDbl("select count(*) from Pagm_Sal where Ano = ? and Mes = ?", {2025, 3}), 2);
+}
+
 // A table made without its primary key gets one; with duplicate keys in it
 // the restore fails and leaves the table as it was.
 TEST_P(Indices, ChavePrimariaPerdidaVoltaOuFalhaSemMudarNada)

@@ -1,0 +1,183 @@
+// Benchmark (not a test): terminations processed one after another from the
+// termination screen, as a user processes them: on an office's varied
+// database (kvPovoaVariado.h) at the end of March 2025, every employee
+// admitted before last year and on no leave is dismissed by the employer
+// without just cause on a day of April 2025, with the notice paid
+// ("Indenizado") and the post to be filled: the number typed and left, the
+// initiative, the motive, the date and the kind of notice chosen and left,
+// "Processar" (its questions answered with their default). Each round seeds
+// the office afresh and processes them all without documents, then afresh
+// again with the documents the screen writes by default. Prints the time and
+// the statements per termination (minimum, median and maximum over the
+// rounds).
+// Usage: kv_rescisao_bench [employees] [rounds]x [sqlite|firebird] [rate-table folder]
+// (2000 employees, 3 rounds, SQLite unless given).
+#include "bench_comum.h"
+#include "bench_documentos.h"
+
+#include "termination/uCalculoRescisao.h"
+#include "termination/uProcessarRescisao.h"
+
+#include "components/qxEdit.h"
+#include "foundation/kvDatas.h"
+#include "foundation/kvDialogos.h"
+#include "reports/udmRave.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QToolButton>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+struct TRescisaoTela {
+    int Matricula = 0;
+    QDate Data;
+};
+
+// The terminations processed from the screen: employees of the office
+// admitted before last year and on no leave, each on a Tuesday 1, 8 or 15
+// of April 2025.
+QList<TRescisaoTela> RescisoesDaTela(const kvbench::TPovoaVariado &escritorio)
+{
+    QList<TRescisaoTela> r;
+    for (int m = 1; m <= escritorio.Empregados(); ++m) {
+        if (!escritorio.Antigo(m) ||
+            escritorio.Afastamento(m).Tipo != kvbench::TPovoaVariado::TAfastamento::TTipo::Nenhum)
+            continue;
+        r << TRescisaoTela{m, QDate(2025, 4, 1).addDays(7 * (m % 3))};
+    }
+    return r;
+}
+
+struct TRodada {
+    double Segundos = 0;
+    qint64 Comandos = 0;
+    int Gravadas = 0;
+};
+
+void Escolhe(QComboBox *caixa, const QString &texto)
+{
+    const int i = caixa->findText(texto);
+    if (i >= 0)
+        caixa->setCurrentIndex(i);
+    else
+        caixa->setCurrentText(texto);
+}
+
+// The terminations processed from the screen on the office seeded afresh,
+// with the screen's default documents or none.
+TRodada Processa(const kvbench::TArgumentos &args, const kvbench::TPovoaVariado &escritorio,
+                 const QList<TRescisaoTela> &rescisoes, bool documentos)
+{
+    TRodada r;
+    kvbench::TBanco b(args.Motores.front(), args);
+    b.Povoa(escritorio);
+    TfdmRave rave;
+    rave.SetDataModule(&b.dm);
+    TfdmKelvaran *const banco = fdmKelvaran;
+    TfdmRave *const relatorios = fdmRave;
+    fdmKelvaran = &b.dm;
+    fdmRave = documentos ? &rave : nullptr;
+    // a message the screen may show is answered with its default
+    DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &, int padrao) { return padrao; });
+    try {
+        TfProcessarRescisao tela;
+        tela.show();
+        r.Segundos = b.Mede(
+            [&] {
+                // each box left and the button clicked run as the screen's
+                // signals run them (ExecutaProtegido)
+                for (const TRescisaoTela &t : rescisoes) {
+                    tela.edMatricula->setText(QString::number(t.Matricula));
+                    ExecutaProtegido([&] { tela.edMatriculaExit(); });
+                    Escolhe(tela.edIniciativa, QStringLiteral("Empregador"));
+                    ExecutaProtegido([&] { tela.edIniciativaExit(); });
+                    Escolhe(tela.edMotivo, LinhaMotivoRescisao(QStringLiteral("02")));
+                    ExecutaProtegido([&] { tela.edMotivoExit(); });
+                    tela.edDtRescisao->setText(DataTexto(t.Data));
+                    ExecutaProtegido([&] { tela.edDtRescisaoExit(); });
+                    // (after a termination processed the screen puts the
+                    // next employee's first choice back to "Trabalhado": the
+                    // user sees it and chooses again)
+                    for (int vez = 0; vez < 2 && tela.edTipo->currentText() != QLatin1String("Indenizado"); ++vez) {
+                        Escolhe(tela.edTipo, QStringLiteral("Indenizado"));
+                        ExecutaProtegido([&] { tela.edTipoExit(); });
+                    }
+                    tela.edReposicaoVaga->setCurrentIndex(0);
+                    tela.btnProcessar->click();
+                }
+            },
+            r.Comandos);
+    } catch (...) {
+        fdmKelvaran = banco;
+        fdmRave = relatorios;
+        DefineRespondedorMensagem({});
+        throw;
+    }
+    fdmKelvaran = banco;
+    fdmRave = relatorios;
+    DefineRespondedorMensagem({});
+    r.Gravadas = b.Conta(QStringLiteral("select count(*) from Rescisao where Dt_Rescisao >= ?"), {QDate(2025, 4, 1)});
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    kvbench::PlataformaDaTela();
+    QApplication app(argc, argv);
+    int rodadas = 3;
+    std::vector<char *> demais{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        bool ok = false;
+        if (a.endsWith(QLatin1Char('x')) && a.chopped(1).toInt(&ok) > 0 && ok)
+            rodadas = a.chopped(1).toInt();
+        else
+            demais.push_back(argv[i]);
+    }
+    kvbench::TArgumentos args(int(demais.size()), demais.data());
+    if (args.Motores.size() != 1)
+        args.Motores = {TMotor::SQLite};
+    const kvbench::TPovoaVariado escritorio(args.Empregados, QDate(2025, 3, 31));
+    const QList<TRescisaoTela> rescisoes = RescisoesDaTela(escritorio);
+    std::vector<TRodada> medidas[2];
+    try {
+        for (int r = 0; r < rodadas; ++r)
+            for (const bool documentos : {false, true}) {
+                const TRodada m = Processa(args, escritorio, rescisoes, documentos);
+                if (m.Gravadas != rescisoes.size()) {
+                    std::fprintf(stderr, "gravadas %d rescisões, esperadas %d\n", m.Gravadas, int(rescisoes.size()));
+                    return 1;
+                }
+                medidas[documentos].push_back(m);
+                std::fprintf(stderr, "rodada %d, %s: %.3f s\n", r + 1, documentos ? "com documentos" : "sem documentos",
+                             m.Segundos);
+            }
+    } catch (const EKelvaran &e) {
+        std::fprintf(stderr, "%s\n", e.Mensagem().toLocal8Bit().constData());
+        return 1;
+    }
+    const auto faixa = [](const std::vector<double> &v, int casas) {
+        const std::array<double, 3> x = kvbench::MinimoMedianaMaximo(v);
+        return QStringLiteral("%1 / %2 / %3").arg(x[0], 0, 'f', casas).arg(x[1], 0, 'f', casas).arg(x[2], 0, 'f', casas);
+    };
+    const int n = int(rescisoes.size());
+    std::printf("rescisões pela tela: %s, %d empregados, %d rescisões, %d rodadas; mín / mediana / máx\n",
+                kvbench::NomeMotor(args.Motores.front()), args.Empregados, n, rodadas);
+    for (const bool documentos : {false, true}) {
+        std::vector<double> ms, comandos;
+        for (const TRodada &m : medidas[documentos]) {
+            ms.push_back(m.Segundos * 1000 / n);
+            comandos.push_back(double(m.Comandos) / n);
+        }
+        std::printf("%-26s ms por rescisão %s; comandos por rescisão %s\n",
+                    documentos ? "com os documentos padrão" : "sem documentos", faixa(ms, 2).toUtf8().constData(),
+                    faixa(comandos, 1).toUtf8().constData());
+    }
+    return 0;
+}
