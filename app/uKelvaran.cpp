@@ -239,8 +239,8 @@ private:
         if (!prvCancelada) {
             prvNoPasso = true;
             try {
-                // (a step of about 50 ms: the window answers between two)
-                mais = prvVerificacao.Passo(50);
+                // (a step of about 30 ms: the window answers between two)
+                mais = prvVerificacao.Passo(30);
             } catch (const EKelvaran &e) {
                 prvNoPasso = false;
                 prvPainel->hide();

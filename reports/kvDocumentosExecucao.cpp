@@ -211,18 +211,17 @@ bool TVerificacaoDocumentos::Passo(int ms)
 {
     QElapsedTimer relogio;
     relogio.start();
-    struct TFim
-    {
-        TfdmKelvaran &dm;
-        // (no read transaction stays open while the window serves events)
-        ~TFim() { dm.EncerraLeituras(); }
-    } fim{prvDm};
+    // on a server, the step's reads in one transaction (one begin and one
+    // commit, statements prepared once), committed before the window
+    // serves events again
+    TfdmKelvaran::TLeiturasAgrupadas leituras(prvDm);
     do {
         if (Terminada())
             break;
         Verifica(prvPendentes[prvFeito]);
         ++prvFeito;
     } while (relogio.elapsed() < ms);
+    leituras.Encerra();
     return !Terminada();
 }
 

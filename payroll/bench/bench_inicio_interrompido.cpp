@@ -8,7 +8,8 @@
 // its main window is usable (shown, no modal window over it, and its event
 // loop serving every 20 ms tick on time for a whole second: the start of
 // that second counts) and until the check of the documents the run did not
-// make ends (its question is asked; answered "Não", the program ends there).
+// make ends (its question is asked; answered "Não", the program ends once
+// its window was usable).
 // Usage: kv_inicio_interrompido_bench [employees] [sqlite|firebird|ambos] [rate-table folder]
 // Runs under the platform of QT_QPA_PLATFORM (offscreen when unset).
 #include "bench_comum.h"
@@ -99,6 +100,7 @@ int Executa(const QString &pasta, const QString &servidor, const QString &senha)
 // usable, "PERGUNTA ms" at the question that ends the check (then the
 // program ends at once).
 bool prvVigia = false;
+bool prvPerguntou = false;
 
 void InstalaVigia()
 {
@@ -126,6 +128,8 @@ void InstalaVigia()
             estado->dito = true;
             diz(QStringLiteral("USAVEL %1").arg(estado->inicio));
         }
+        if (estado->dito && prvPerguntou)
+            std::_Exit(0);
     });
     tique->start(20);
 }
@@ -138,7 +142,8 @@ int Inicia(const QString &pasta, int argc, char **argv)
     DefineRespondedorMensagem([](TTipoMensagem tipo, const QString &, const QString &texto, int padrao) {
         if (tipo == TTipoMensagem::mtConfirmation && texto.startsWith(QStringLiteral("O processamento "))) {
             diz(QStringLiteral("PERGUNTA %1").arg(prvRelogio.elapsed()));
-            std::_Exit(0);
+            prvPerguntou = true;
+            return int(mrNo);
         }
         return padrao;
     });
@@ -206,7 +211,7 @@ TMedidaInicio Mede(TMotor motor, const kvbench::TArgumentos &args, const kvbench
         if (!inicio.waitForReadyRead(600000) && inicio.state() != QProcess::NotRunning)
             break;
         linhas += inicio.readAllStandardOutput();
-        if (linhas.contains("PERGUNTA "))
+        if (linhas.contains("PERGUNTA ") && linhas.contains("USAVEL "))
             break;
     }
     inicio.waitForFinished(120000);
