@@ -12,7 +12,7 @@
 // its window was usable).
 // Usage: kv_inicio_interrompido_bench [employees] [sqlite|firebird|ambos] [rate-table folder]
 // Runs under the platform of QT_QPA_PLATFORM (offscreen when unset).
-#include "bench_comum.h"
+#include "payroll/bench/bench_comum.h"
 
 #include "app/uKelvaran.h"
 #include "app/uMain.h"
