@@ -28,7 +28,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QProgressDialog>
 #include <QTimer>
 #include <cstdio>
@@ -136,45 +142,186 @@ struct TProgressoNaJanela
 };
 } // namespace
 
+namespace {
+// The start's check of the documents runs cut short did not make, under the
+// open program: a few employees at a time between the window's events, its
+// progress and "Cancelar" in the status bar; the question when it ends.
+class TVerificacaoInicio : public QObject
+{
+public:
+    explicit TVerificacaoInicio(QList<TDocumentosPendentes> pendentes)
+        : QObject(fMain), prvVerificacao(*fdmKelvaran, *fdmRave, std::move(pendentes))
+    {
+        prvPainel = new QWidget;
+        prvPainel->setObjectName(QStringLiteral("pnlVerificacaoDocumentos"));
+        auto *linha = new QHBoxLayout(prvPainel);
+        linha->setContentsMargins(4, 0, 4, 0);
+        prvTexto = new QLabel(prvPainel);
+        prvTexto->setObjectName(QStringLiteral("lbVerificacaoDocumentos"));
+        prvBarra = new QProgressBar(prvPainel);
+        prvBarra->setObjectName(QStringLiteral("pbVerificacaoDocumentos"));
+        prvBarra->setRange(0, prvVerificacao.Total());
+        prvBarra->setMaximumWidth(160);
+        prvBarra->setMaximumHeight(prvTexto->sizeHint().height());
+        prvCancelar = new QPushButton(QStringLiteral("Cancelar"), prvPainel);
+        prvCancelar->setObjectName(QStringLiteral("btnCancelarVerificacao"));
+        prvCancelar->setFocusPolicy(Qt::NoFocus);
+        prvCancelar->setMaximumHeight(prvTexto->sizeHint().height() + 6);
+        linha->addWidget(prvTexto);
+        linha->addWidget(prvBarra);
+        linha->addWidget(prvCancelar);
+        connect(prvCancelar, &QPushButton::clicked, this, [this] {
+            // (the step under way, if any, ends the check)
+            prvCancelada = true;
+            prvCancelar->setEnabled(false);
+            prvTimer.start(0);
+        });
+        fMain->statusBar()->addPermanentWidget(prvPainel);
+        Mostra();
+        prvTimer.setSingleShot(true);
+        connect(&prvTimer, &QTimer::timeout, this, [this] { Passo(); });
+        prvTimer.start(0);
+    }
+    ~TVerificacaoInicio() override { delete prvPainel; }
+
+    // Why a run waits for the check's end (empty once it ended).
+    QString Impedimento() const
+    {
+        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        return QStringLiteral("O programa ainda verifica os documentos que um processamento interrompido não "
+                              "gerou (%1 de %2 empregados verificados; o andamento está na barra de status, "
+                              "embaixo da janela principal). Um processamento agora mudaria os documentos que "
+                              "estão sendo verificados: aguarde o fim da verificação, ou clique em \"Cancelar\" ao "
+                              "lado dela, e processe novamente.")
+            .arg(br.toString(prvVerificacao.Feitos()), br.toString(prvVerificacao.Total()));
+    }
+
+private:
+    TVerificacaoDocumentos prvVerificacao;
+    QTimer prvTimer;
+    // (the status bar may free it first, with the main window)
+    QPointer<QWidget> prvPainel;
+    QLabel *prvTexto = nullptr;
+    QProgressBar *prvBarra = nullptr;
+    QPushButton *prvCancelar = nullptr;
+    bool prvCancelada = false, prvNoPasso = false;
+
+    void Mostra()
+    {
+        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        prvTexto->setText(QStringLiteral("Verificando os documentos não gerados: %1 de %2 empregados")
+                              .arg(br.toString(prvVerificacao.Feitos()), br.toString(prvVerificacao.Total())));
+        prvBarra->setValue(prvVerificacao.Feitos());
+    }
+
+    // A step reads through the program's connection and its report module:
+    // never inside a transaction another command keeps open (a step is
+    // served by the event loops such a command runs too), nor under a run
+    // or documents written in parallel.
+    bool Livre() const
+    {
+        return !prvNoPasso && !fdmKelvaran->TransacaoAberta() && !fdmKelvaran->Contexto() &&
+               !fdmRave->GravacaoParalela();
+    }
+
+    void Passo()
+    {
+        if (EncerramentoPedido()) {
+            // a logout: what the check found waits as it was, told at the next start
+            deleteLater();
+            return;
+        }
+        if (!prvCancelada && !Livre()) {
+            prvTimer.start(50);
+            return;
+        }
+        bool mais = false;
+        if (!prvCancelada) {
+            prvNoPasso = true;
+            try {
+                // (a step of about 30 ms: the window answers between two)
+                mais = prvVerificacao.Passo(30);
+            } catch (const EKelvaran &e) {
+                prvNoPasso = false;
+                prvPainel->hide();
+                ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+                deleteLater();
+                return;
+            }
+            prvNoPasso = false;
+            Mostra();
+        }
+        if (mais) {
+            prvTimer.start(0);
+            return;
+        }
+        Fim();
+    }
+
+    // The check ended (whole, or by "Cancelar"): the question, and the documents made when the user says so.
+    void Fim()
+    {
+        prvPainel->hide();
+        // (this ends whatever happens below)
+        struct TFim
+        {
+            TVerificacaoInicio *v;
+            ~TFim() { v->deleteLater(); }
+        } fim{this};
+        try {
+            QList<TDocumentosPendentes> faltando = prvVerificacao.Conclui();
+            // a "Cancelar" leaves the employees not looked at waiting: told
+            // again at the next start
+            if (prvCancelada || EncerramentoPedido())
+                return;
+            // the runs whose documents were all there are whole
+            ConcluiExecucoesCompletas(*fdmKelvaran);
+            if (faltando.isEmpty())
+                return;
+            if (ExibeMensagem(TTipoMensagem::mtConfirmation,
+                              PerguntaDocumentosPendentes(faltando, RemoveBarra(glbPastaDocumentos)), mrYes) != mrYes)
+                return;
+            QString feito;
+            {
+                TProgressoNaJanela progresso(QStringLiteral("Gerando os documentos..."), int(faltando.size()));
+                feito = FazDocumentosPendentes(*fdmKelvaran, *fdmRave, faltando, std::ref(progresso));
+            }
+            ConcluiExecucoesCompletas(*fdmKelvaran);
+            ExibeMensagem(TTipoMensagem::mtInformation, feito);
+        } catch (const EKelvaran &e) {
+            ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
+        }
+    }
+};
+
+QPointer<TVerificacaoInicio> prvVerificacaoInicio;
+} // namespace
+
 void ConcluiInicioNaJanela()
 {
     // the documents of employees stored by a run that did not make them:
     // those not on disk counted and named, and made now when the user says
-    // so (else told again at the next start)
-    if (!fdmKelvaran || !fdmKelvaran->Conectado() || !fdmRave || EncerramentoPedido())
+    // so (else told again at the next start); checked while the user works
+    if (!fdmKelvaran || !fdmKelvaran->Conectado() || !fdmRave || !fMain || EncerramentoPedido() ||
+        prvVerificacaoInicio)
         return;
     try {
-        const QList<TDocumentosPendentes> pendentes = DocumentosPendentes(*fdmKelvaran);
+        QList<TDocumentosPendentes> pendentes = DocumentosPendentes(*fdmKelvaran);
         if (pendentes.isEmpty())
             return;
-        QList<TDocumentosPendentes> faltando;
-        {
-            TProgressoNaJanela progresso(QStringLiteral("Verificando os documentos não gerados..."),
-                                         int(pendentes.size()));
-            bool parou = false;
-            faltando = DocumentosFaltando(*fdmKelvaran, *fdmRave, pendentes, [&](int feitos, int total) {
-                return !(parou = !progresso(feitos, total));
-            });
-            if (parou)
-                return;
-        }
-        // the runs whose documents were all there are whole
-        ConcluiExecucoesCompletas(*fdmKelvaran);
-        if (faltando.isEmpty())
-            return;
-        if (ExibeMensagem(TTipoMensagem::mtConfirmation,
-                          PerguntaDocumentosPendentes(faltando, RemoveBarra(glbPastaDocumentos)), mrYes) != mrYes)
-            return;
-        QString feito;
-        {
-            TProgressoNaJanela progresso(QStringLiteral("Gerando os documentos..."), int(faltando.size()));
-            feito = FazDocumentosPendentes(*fdmKelvaran, *fdmRave, faltando, std::ref(progresso));
-        }
-        ConcluiExecucoesCompletas(*fdmKelvaran);
-        ExibeMensagem(TTipoMensagem::mtInformation, feito);
+        prvVerificacaoInicio = new TVerificacaoInicio(std::move(pendentes));
+        // a run waits for its end: it would change what the check reads
+        DefineImpedimentoExecucoes([] {
+            return prvVerificacaoInicio ? prvVerificacaoInicio->Impedimento() : QString();
+        });
     } catch (const EKelvaran &e) {
         ExibeMensagem(TTipoMensagem::mtError, e.Mensagem());
     }
+}
+
+bool VerificacaoInicioEmAndamento()
+{
+    return !prvVerificacaoInicio.isNull();
 }
 
 QString PerguntaConfiguracoesDanificadas(const QString &arquivo, const QString &novoNome)

@@ -11,9 +11,13 @@ int ExecutaKelvaran(int argc, char **argv);
 // to free.
 bool IniciaKelvaran();
 // What the start leaves to the open program, once its main window shows:
-// the documents runs cut short did not make, checked on disk (with progress
-// and "Cancelar"), those missing named and made when the user says so.
+// the documents runs cut short did not make, checked on disk while the user
+// works (a few at a time between the window's events, with progress and
+// "Cancelar" in the status bar; a run waits for its end), those missing
+// named and made when the user says so. Returns at once.
 void ConcluiInicioNaJanela();
+// That check (and its question) is under way.
+bool VerificacaoInicioEmAndamento();
 
 // The question asked when the settings file cannot be read as settings.
 QString PerguntaConfiguracoesDanificadas(const QString &arquivo, const QString &novoNome);

@@ -125,8 +125,25 @@ void TMarcaExecucao::Poe()
                                             : QVariantList{int(prvTipo), prvAno, prvMes});
 }
 
+namespace {
+std::function<QString()> prvImpedimento;
+
+void confereImpedimento()
+{
+    if (prvImpedimento)
+        if (const QString motivo = prvImpedimento(); !motivo.isEmpty())
+            throw EKelvaran(motivo);
+}
+} // namespace
+
+void DefineImpedimentoExecucoes(std::function<QString()> impedimento)
+{
+    prvImpedimento = std::move(impedimento);
+}
+
 void TMarcaExecucao::Inicia()
 {
+    confereImpedimento();
     CriaTabelas(prvDm);
     prvDm.EmTransacao([&] { Poe(); });
     prvIniciada = true;
@@ -134,6 +151,7 @@ void TMarcaExecucao::Inicia()
 
 std::function<void()> TMarcaExecucao::NaTransacao()
 {
+    confereImpedimento();
     CriaTabelas(prvDm);
     return [this] {
         Poe();

@@ -108,6 +108,14 @@ private:
     void Poe();
 };
 
+// What holds every run back for now, handed down by the program (empty:
+// nothing does). While the start checks the documents runs cut short left
+// waiting, a run would replace the rows the check reads and then writes
+// (those of the same month), and would make documents the check then
+// offers again: a run that marks (Inicia, NaTransacao) is refused with it,
+// as EKelvaran, before it writes anything.
+void DefineImpedimentoExecucoes(std::function<QString()> impedimento);
+
 // A run's name after "de": "dos salários de 03/2025", "da rescisão de …".
 QString DescricaoComDe(const QString &descricao);
 // A run of one employee as the messages name it: `execucao` ("o salário de

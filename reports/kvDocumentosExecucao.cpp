@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
 #include <QJsonArray>
@@ -138,82 +139,111 @@ QString FazPedido(TfdmRave &modulo, const TPedidoDocumento &p)
     return modulo.eSocial_DAE_Decimo(a[0], a[1], a[2], a[3], a[4], b(5), b(6), b(7), b(8), n(9));
 }
 
-QList<TDocumentosPendentes> DocumentosFaltando(TfdmKelvaran &dm, TfdmRave &modulo,
-                                               const QList<TDocumentosPendentes> &pendentes,
-                                               const std::function<bool(int, int)> &andamento)
+TVerificacaoDocumentos::TVerificacaoDocumentos(TfdmKelvaran &dm, TfdmRave &modulo,
+                                               QList<TDocumentosPendentes> pendentes)
+    : prvDm(dm), prvModulo(modulo), prvPendentes(std::move(pendentes))
 {
-    QList<TDocumentosPendentes> faltando, prontos;
     // The files of the documents folder written since the earliest of the
     // runs began: only those can be a run's documents made. Once each is
     // found among the documents named, the others are all missing, and are
     // named no more (naming a document reads what it prints: as long as
     // making it).
     QDateTime desde;
-    bool todosDatados = true;
-    for (const TDocumentosPendentes &d : pendentes) {
-        todosDatados = todosDatados && d.Desde.isValid();
+    for (const TDocumentosPendentes &d : std::as_const(prvPendentes)) {
+        prvTodosDatados = prvTodosDatados && d.Desde.isValid();
         if (d.Desde.isValid() && (!desde.isValid() || d.Desde < desde))
             desde = d.Desde;
     }
-    QSet<QString> novos;
-    if (todosDatados && desde.isValid())
+    if (prvTodosDatados && desde.isValid())
         for (const QFileInfo &a : QDir(glbPastaDocumentos).entryInfoList(QDir::Files))
             if (a.lastModified() >= desde)
-                novos.insert(QDir::cleanPath(a.absoluteFilePath()));
-    QStringList nomes;
-    modulo.DefineSoNomes(&nomes);
-    struct TFim
-    {
-        TfdmRave &modulo;
-        ~TFim() { modulo.DefineSoNomes(nullptr); }
-    } fim{modulo};
-    for (qsizetype i = 0; i < pendentes.size(); ++i) {
-        const TDocumentosPendentes &d = pendentes[i];
-        const QList<TPedidoDocumento> pedidos = PedidosDeTexto(d.Pedido);
-        QList<TPedidoDocumento> faltam;
-        // (every file written since is one found already: his are all missing)
-        if (todosDatados && novos.isEmpty()) {
-            faltam = pedidos;
-        } else {
-            dm.EmLeituras([&] {
-                for (const TPedidoDocumento &p : pedidos) {
-                    nomes.clear();
-                    bool feito = true;
-                    try {
-                        FazPedido(modulo, p);
-                    } catch (const EKelvaran &) {
-                        // (its names cannot be told: it is made, and its failure told then)
-                        feito = false;
-                    }
-                    feito = feito && !nomes.isEmpty();
-                    for (const QString &n : std::as_const(nomes)) {
-                        const QFileInfo fi(n);
-                        feito = feito && fi.isFile() && (!d.Desde.isValid() || fi.lastModified() >= d.Desde);
-                        novos.remove(QDir::cleanPath(fi.absoluteFilePath()));
-                    }
-                    if (!feito)
-                        faltam << p;
+                prvNovos.insert(QDir::cleanPath(a.absoluteFilePath()));
+}
+
+void TVerificacaoDocumentos::Verifica(const TDocumentosPendentes &d)
+{
+    const QList<TPedidoDocumento> pedidos = PedidosDeTexto(d.Pedido);
+    QList<TPedidoDocumento> faltam;
+    // (every file written since is one found already: his are all missing)
+    if (prvTodosDatados && prvNovos.isEmpty()) {
+        faltam = pedidos;
+    } else {
+        QStringList nomes;
+        prvModulo.DefineSoNomes(&nomes);
+        struct TFim
+        {
+            TfdmRave &modulo;
+            ~TFim() { modulo.DefineSoNomes(nullptr); }
+        } fim{prvModulo};
+        prvDm.EmLeituras([&] {
+            for (const TPedidoDocumento &p : pedidos) {
+                nomes.clear();
+                bool feito = true;
+                try {
+                    FazPedido(prvModulo, p);
+                } catch (const EKelvaran &) {
+                    // (its names cannot be told: it is made, and its failure told then)
+                    feito = false;
                 }
-            });
-        }
-        // (requests that cannot be read are made, and named then)
-        if (pedidos.isEmpty() || !faltam.isEmpty()) {
-            TDocumentosPendentes f = d;
-            if (!pedidos.isEmpty())
-                f.Pedido = TextoPedidos(faltam);
-            faltando << f;
-        } else {
-            prontos << d;
-        }
-        if (andamento) {
-            dm.EncerraLeituras();
-            if (!andamento(int(i + 1), int(pendentes.size())))
-                break;
-        }
+                feito = feito && !nomes.isEmpty();
+                for (const QString &n : std::as_const(nomes)) {
+                    const QFileInfo fi(n);
+                    feito = feito && fi.isFile() && (!d.Desde.isValid() || fi.lastModified() >= d.Desde);
+                    prvNovos.remove(QDir::cleanPath(fi.absoluteFilePath()));
+                }
+                if (!feito)
+                    faltam << p;
+            }
+        });
     }
-    dm.EncerraLeituras();
-    DocumentosFeitos(dm, prontos);
-    return faltando;
+    // (requests that cannot be read are made, and named then)
+    if (pedidos.isEmpty() || !faltam.isEmpty()) {
+        TDocumentosPendentes f = d;
+        if (!pedidos.isEmpty())
+            f.Pedido = TextoPedidos(faltam);
+        prvFaltando << f;
+    } else {
+        prvProntos << d;
+    }
+}
+
+bool TVerificacaoDocumentos::Passo(int ms)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    // on a server, the step's reads in one transaction (one begin and one
+    // commit, statements prepared once), committed before the window
+    // serves events again
+    TfdmKelvaran::TLeiturasAgrupadas leituras(prvDm);
+    do {
+        if (Terminada())
+            break;
+        Verifica(prvPendentes[prvFeito]);
+        ++prvFeito;
+    } while (relogio.elapsed() < ms);
+    leituras.Encerra();
+    return !Terminada();
+}
+
+QList<TDocumentosPendentes> TVerificacaoDocumentos::Conclui()
+{
+    DocumentosFeitos(prvDm, prvProntos);
+    prvProntos.clear();
+    return prvFaltando;
+}
+
+QList<TDocumentosPendentes> DocumentosFaltando(TfdmKelvaran &dm, TfdmRave &modulo,
+                                               const QList<TDocumentosPendentes> &pendentes,
+                                               const std::function<bool(int, int)> &andamento)
+{
+    TVerificacaoDocumentos verificacao(dm, modulo, pendentes);
+    while (verificacao.Passo())
+        if (andamento && !andamento(verificacao.Feitos(), verificacao.Total()))
+            return verificacao.Conclui();
+    // (the last employee heard too)
+    if (andamento && verificacao.Total() > 0)
+        andamento(verificacao.Feitos(), verificacao.Total());
+    return verificacao.Conclui();
 }
 
 QString PerguntaDocumentosPendentes(const QList<TDocumentosPendentes> &pendentes, const QString &pasta)

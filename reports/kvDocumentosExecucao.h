@@ -5,6 +5,7 @@
 // them, and the documents a run cut short did not make are made later from
 // the same requests, as the run would have made them.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -48,6 +49,37 @@ QString FazPedido(TfdmRave &modulo, const TPedidoDocumento &pedido);
 QList<TDocumentosPendentes> DocumentosFaltando(TfdmKelvaran &dm, TfdmRave &modulo,
                                                const QList<TDocumentosPendentes> &pendentes,
                                                const std::function<bool(int feitos, int total)> &andamento = {});
+// The same check a few employees at a time, for a caller that serves its
+// window in between (the start's check runs so, under the open program):
+// nothing is left open between two steps (no read transaction, the report
+// module back to making documents), so the program's other screens may
+// read, write and print in between.
+class TVerificacaoDocumentos
+{
+public:
+    TVerificacaoDocumentos(TfdmKelvaran &dm, TfdmRave &modulo, QList<TDocumentosPendentes> pendentes);
+    TVerificacaoDocumentos(const TVerificacaoDocumentos &) = delete;
+    TVerificacaoDocumentos &operator=(const TVerificacaoDocumentos &) = delete;
+    // Looks at the next employees, one at least, until `ms` milliseconds
+    // have passed (0: one employee). False once every one was looked at.
+    bool Passo(int ms = 0);
+    int Feitos() const { return int(prvFeito); }
+    int Total() const { return int(prvPendentes.size()); }
+    bool Terminada() const { return prvFeito >= prvPendentes.size(); }
+    // The end of the check, whole or stopped: the employees looked at whose
+    // documents are all there wait no more (written now: EBancoDados), and
+    // those looked at whose documents are missing, with only those.
+    QList<TDocumentosPendentes> Conclui();
+
+private:
+    TfdmKelvaran &prvDm;
+    TfdmRave &prvModulo;
+    QList<TDocumentosPendentes> prvPendentes, prvFaltando, prvProntos;
+    qsizetype prvFeito = 0;
+    bool prvTodosDatados = true;
+    QSet<QString> prvNovos;
+    void Verifica(const TDocumentosPendentes &d);
+};
 // What the start tells of the documents runs cut short did not make: each
 // run, its documents and the first of its employees, and the question
 // whether to make them now in the documents folder `pasta`. Empty when there

@@ -129,6 +129,12 @@ void TfdmRave::DataModuleCreate()
     prvParametros.clear();
 }
 
+void TfdmRave::ConfereValoresDocumento(TfdmKelvaran &dm, int matricula) const
+{
+    if (!prvSoNomes)
+        ConfereValoresEmpregado(dm, matricula);
+}
+
 TfdmKelvaran *TfdmRave::DataModule() const
 {
     TfdmKelvaran *dm = prvDm ? prvDm : fdmKelvaran;
@@ -404,9 +410,8 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
     const int mes = InteiroRef(Mes);
 
     TfdmKelvaran &dm = *DataModule();
-    // a value the builders' filters and sums would pass over is named
-    // before a line is drawn (a run's own payslips: its start checked them)
-    ConfereValoresEmpregado(dm, matricula);
+    // (a run's own payslips: its start checked them)
+    ConfereValoresDocumento(dm, matricula);
     if (dm.cdsContracheque->Campos().empty())
         DefineCamposContracheque(*dm.cdsContracheque);
     QString secao;

@@ -97,6 +97,10 @@ public:
     // While set, a document is neither laid out nor written: the names of
     // the files it would write go to `nomes` (what is there already).
     void DefineSoNomes(QStringList *nomes) { prvSoNomes = nomes; }
+    // A value of the employee `matricula` the builders' filters and sums
+    // would pass over is named (EKelvaran) before a line is drawn; a
+    // document only named draws nothing, and reads no more than its names.
+    void ConfereValoresDocumento(TfdmKelvaran &dm, int matricula) const;
 
     // ---- report selection and parameters -------------------------------------
     void RegistraRelatorio(const QString &nome, TLayoutRelatorio layout);

@@ -571,7 +571,7 @@ QString TfdmRave::eSocial_DAE_Salario(const QString &AMatricula, const QString &
     TDatasetDocumento ds(cdsDAE, CamposDAE);
     SelecionaRelatorio(QStringLiteral("eSocial_DAE"));
     TfdmKelvaran &dm = *DataModule();
-    ConfereValoresEmpregado(dm, matricula);
+    ConfereValoresDocumento(dm, matricula);
     const TIdentificacao id = LeIdentificacao(dm, matricula);
 
     // the month's row collects the salary with the income tax withheld on
@@ -647,7 +647,7 @@ QString TfdmRave::eSocial_DAE_Decimo(const QString &AMatricula, const QString &A
     TDatasetDocumento ds(cdsDAE, CamposDAE);
     SelecionaRelatorio(QStringLiteral("eSocial_DAE"));
     TfdmKelvaran &dm = *DataModule();
-    ConfereValoresEmpregado(dm, matricula);
+    ConfereValoresDocumento(dm, matricula);
     const TIdentificacao id = LeIdentificacao(dm, matricula);
 
     const TItemSimples d = LeItem(dm, matricula, ano, mes, primeira ? 21 : 22);
@@ -1474,7 +1474,7 @@ QString TfdmRave::eSocial_DAE_Rescisao(const QString &AMatricula, const QString 
     TDatasetDocumento ds(cdsDAE, CamposDAE);
     SelecionaRelatorio(QStringLiteral("eSocial_DAE"));
     TfdmKelvaran &dm = *DataModule();
-    ConfereValoresEmpregado(dm, matricula);
+    ConfereValoresDocumento(dm, matricula);
     const TIdentificacao id = LeIdentificacao(dm, matricula);
     const TRescisao rescisao(dm, matricula);
     if (!rescisao.Existe)

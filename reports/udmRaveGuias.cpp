@@ -482,7 +482,7 @@ QString TfdmRave::ExtratoAnual(const QString &Matricula, const QString &Ano, con
     const int matricula = InteiroRef(Matricula);
     const int ano = InteiroRef(Ano);
     TfdmKelvaran &dm = *DataModule();
-    ConfereValoresEmpregado(dm, matricula);
+    ConfereValoresDocumento(dm, matricula);
     double SC = 0, SD = 0, DC = 0, DD = 0, RC = 0, RD = 0;
     // for the income-tax return: the taxable income with its INSS and
     // income tax, the 13th salary with its own, the exempt pay

@@ -10,6 +10,7 @@
 #include "foundation/uGlobal.h"
 #include "reports/udmRave.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,9 @@ inline TInicio inicia(const QString &pasta, int resposta, bool janelaAberta = fa
     if (r.janela && janelaAberta) {
         fMain->show();
         ConcluiInicioNaJanela();
+        // (it goes on under the open window: to its end)
+        while (VerificacaoInicioEmAndamento())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     delete fMain;
     fMain = nullptr;

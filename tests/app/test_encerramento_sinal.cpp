@@ -183,6 +183,22 @@ TEST_F(Encerramento, CadaEstadoTerminaComCodigoZero)
     }
 }
 
+// A logout while the start checks the documents a run cut short left
+// waiting (the main window open, the check under way in its status bar):
+// the program ends with code 0, the database whole, and every employee's
+// documents still waiting, told at the next start.
+TEST_P(EncerramentoExecucao, DuranteAVerificacaoDosDocumentos)
+{
+    TPrograma programa(GetParam(), Pasta("verificacao"));
+    programa.Prepara(300);
+    programa.Executa("pendentes");
+    const TPrograma::TFim fim = programa.Encerra("verificacao", SIGTERM);
+    EncerrouBem(fim);
+    EXPECT_EQ(integridade(programa.Conteudo()), "ok");
+    // (300 employees and the one the preparation adds)
+    EXPECT_EQ(programa.Pendentes().size(), 301);
+}
+
 // Nobody at the screen (a script or a test runs the program): an error at
 // its start, the database's connection error among them, ends it at once
 // with code 1 and the message on its output, instead of a box waiting for

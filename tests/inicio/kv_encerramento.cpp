@@ -31,6 +31,8 @@
 #include "tests/inicio/ajudanteBanco.h"
 #include "app/uKelvaran.h"
 #include "app/uMain.h"
+#include "data/kvConsulta.h"
+#include "data/kvExecucaoMes.h"
 #include "data/kvExecucaoPendente.h"
 #include "data/kvFirebird.h"
 #include "data/kvSql.h"
@@ -45,6 +47,7 @@
 #include "reports/uPreviewRave.h"
 #include "reports/uPrinterRave.h"
 #include "reports/uReportDate.h"
+#include "reports/kvDocumentosExecucao.h"
 #include "reports/udmRave.h"
 #include "termination/uProcessarRescisao.h"
 
@@ -56,6 +59,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -98,6 +102,31 @@ void prepara(TfdmKelvaran &dm, int n)
                        "Carga_Horaria_Semanal) values (?, 1, 'Rita Lopes', ?, ?, 2000, 44)",
                        {n + 1, QDate(2023, 3, 2), QDate(2023, 3, 2)});
     });
+}
+
+// The salaries of 03/2025 cut short: every employee stored, waiting for his
+// general payslip; a file written in the documents folder since the run
+// began (none of theirs), so the next start names each one's documents.
+void pendentes(TfdmKelvaran &dm)
+{
+    const int n = dm.ComandoSelect(QStringLiteral("select count(*) from Empregad")).toInt();
+    TExecucaoMes execucao(dm, TExecucaoMes::Salarios, 2025, 3);
+    TMarcaExecucao marca(execucao, 0, QDate(), QString(), n);
+    marca.Inicia();
+    QList<int> todos;
+    TConsultaBanco q = dm.Executa(QStringLiteral("select Matricula from Empregad order by Matricula"));
+    while (q.next())
+        todos << q.value(0).toInt();
+    for (int m : std::as_const(todos))
+        marca.Anota(m, TextoPedidos({TPedidoDocumento{
+                           QStringLiteral("ContrachequeGeralSalario"),
+                           {QString::number(m), "2025", "3", "2025", "3", "07/04/2025", QString(), QString(),
+                            ArgumentoPedido(true), ArgumentoPedido(false), ArgumentoPedido(false),
+                            ArgumentoPedido(false), "1", ArgumentoPedido(false)}}}));
+    dm.EmTransacao([&] { marca.GravaLote(todos); });
+    QFile outro(glbPastaDocumentos + QStringLiteral("Outro documento.pdf"));
+    if (!outro.open(QIODevice::WriteOnly) || outro.write("%PDF-1.4\n") < 0)
+        throw EKelvaran(QStringLiteral("documento não gravado"));
 }
 
 void conteudo(TfdmKelvaran &dm)
@@ -307,6 +336,18 @@ void conduz()
         naoCria();
         return;
     }
+    // the start's warning of the run cut short, read and closed first
+    static bool avisoLido = false;
+    if (prvEstado == QLatin1String("verificacao") && !avisoLido) {
+        quando([] { return textoModal().startsWith(QStringLiteral("O processamento dos salários de 03/2025, iniciado em ")); },
+               [] {
+                   avisoLido = true;
+                   diz(QStringLiteral("AVISO"));
+                   QApplication::activeModalWidget()->close();
+                   conduz();
+               });
+        return;
+    }
     quando(
         [] {
             if (!fMain || !fMain->isVisible() || QApplication::activeModalWidget())
@@ -320,6 +361,10 @@ void conduz()
                if (prvEstado == QLatin1String("ocioso")) {
                    menu("mnuPagSalarios");
                    diz(QStringLiteral("PRONTO"));
+               } else if (prvEstado == QLatin1String("verificacao")) {
+                   // the start's check of the documents goes on under the window
+                   diz(VerificacaoInicioEmAndamento() ? QStringLiteral("PRONTO")
+                                                      : QStringLiteral("FALHA: sem verificação em andamento"));
                } else if (prvEstado == QLatin1String("rescisao")) {
                    rescisao();
                } else if (prvEstado.startsWith(QLatin1String("salario"))) {
@@ -352,9 +397,9 @@ int main(int argc, char **argv)
         args << QString::fromLocal8Bit(argv[i]);
     const QString modo = args.value(1);
     if (args.size() < 3 || (modo != QLatin1String("prepara") && modo != QLatin1String("executa") &&
-                            modo != QLatin1String("conteudo"))) {
-        std::fprintf(stderr, "uso: kv_encerramento prepara PASTA N|executa PASTA ESTADO|conteudo PASTA "
-                             "[SERVIDOR:CAMINHO SENHA]\n");
+                            modo != QLatin1String("conteudo") && modo != QLatin1String("pendentes"))) {
+        std::fprintf(stderr, "uso: kv_encerramento prepara PASTA N|executa PASTA ESTADO|conteudo PASTA|"
+                             "pendentes PASTA [SERVIDOR:CAMINHO SENHA]\n");
         return 2;
     }
     prvPasta = args[2];
@@ -395,6 +440,8 @@ int main(int argc, char **argv)
         kvajudante::Conecta(dm, args, servidor);
         if (prep)
             prepara(dm, args[3].toInt());
+        else if (modo == QLatin1String("pendentes"))
+            pendentes(dm);
         else
             conteudo(dm);
         return 0;
