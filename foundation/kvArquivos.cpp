@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QListWidget>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -24,6 +26,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 void LeIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &padrao,
            QString &valor)
@@ -342,10 +346,8 @@ QString DescreveFalhaGravacao(const QString &arquivo, int erro)
 
 namespace {
 
-// The bytes, the permissions and the sync of a file being written: 0 or the
-// errno of the first failure. The disk may take the bytes and fail to keep
-// them (a server's disk): the sync says so (a file system that has no sync
-// to give is no failure).
+// The bytes and the permissions of a file being written: 0 or the errno of
+// the first failure.
 int EscreveTudo(int fd, const QByteArray &dados, const struct stat *substituido)
 {
     for (qsizetype feito = 0; feito < dados.size();) {
@@ -359,9 +361,14 @@ int EscreveTudo(int fd, const QByteArray &dados, const struct stat *substituido)
     }
     if (substituido && ::fchmod(fd, substituido->st_mode & 07777) != 0)
         return errno;
-    if (::fdatasync(fd) != 0 && errno != EINVAL && errno != ENOSYS)
-        return errno;
     return 0;
+}
+
+// The disk may take the bytes and fail to keep them (a server's disk): the
+// sync says so (a file system that has no sync to give is no failure).
+bool SyncFalhou(int resultado)
+{
+    return resultado != 0 && errno != EINVAL && errno != ENOSYS;
 }
 
 // A name in the folder of `destino` no file has: ".<name>.<random>".
@@ -373,94 +380,201 @@ QByteArray NomeTemporario(const QFileInfo &destino)
 
 } // namespace
 
-QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados)
+TArquivoPreparado::TArquivoPreparado(TArquivoPreparado &&outro) noexcept
+    : prvAlvo(std::move(outro.prvAlvo)), prvDestino(std::move(outro.prvDestino)),
+      prvTemporario(std::move(outro.prvTemporario)), prvPasta(std::move(outro.prvPasta)),
+      prvFalha(std::move(outro.prvFalha)), prvFd(std::exchange(outro.prvFd, -1)),
+      prvSemNome(outro.prvSemNome), prvSubstitui(outro.prvSubstitui)
 {
+}
+
+TArquivoPreparado::~TArquivoPreparado()
+{
+    // one never put in place leaves nothing behind
+    if (prvFd >= 0)
+        ::close(prvFd);
+    if (!prvTemporario.isEmpty())
+        ::unlink(prvTemporario.constData());
+}
+
+TArquivoPreparado TArquivoPreparado::Prepara(const QString &arquivo, const QByteArray &dados)
+{
+    TArquivoPreparado r;
     // a folder another user made a link is written through by no one
-    if (const QString pasta = PastaDeOutroUsuario(arquivo); !pasta.isEmpty())
-        return pasta;
+    if (const QString pasta = PastaDeOutroUsuario(arquivo); !pasta.isEmpty()) {
+        r.prvFalha = pasta;
+        return r;
+    }
     // a link this user made is followed, as QSaveFile does: the file it
     // points to is written. One another user put in a folder they share
     // (a link to a file of this user's) is replaced by the file, and what it
     // points to is never touched.
-    const QString alvo = DestinoDaGravacao(arquivo);
-    const QFileInfo fi(alvo);
-    const QByteArray destino = QFile::encodeName(alvo);
+    r.prvAlvo = DestinoDaGravacao(arquivo);
+    const QFileInfo fi(r.prvAlvo);
+    r.prvDestino = QFile::encodeName(r.prvAlvo);
+    r.prvPasta = QFile::encodeName(fi.absolutePath());
     // the permissions of the file replaced; a new file is made with 0666,
     // which the umask cuts as it cuts any new file (asking for the umask
     // would change it for a moment under the other threads)
     struct stat antigo {};
-    const bool substitui = ::lstat(destino.constData(), &antigo) == 0 && S_ISREG(antigo.st_mode);
+    r.prvSubstitui = ::lstat(r.prvDestino.constData(), &antigo) == 0 && S_ISREG(antigo.st_mode);
 
     // The bytes go first into a file of the folder that has no name yet:
-    // made, written and synced without holding the folder, so files written
-    // at once by several threads wait for the folder only to be named (a
-    // named file is made with the folder held, and the disk may take long to
-    // find a free entry for it). A file system that cannot make one gets a
-    // hidden named file instead.
+    // made and written without holding the folder, so files written at once
+    // by several threads wait for the folder only to be named (a named file
+    // is made with the folder held, and the disk may take long to find a
+    // free entry for it). A file system that cannot make one gets a hidden
+    // named file instead.
     // (it is named through /proc, which a confined system may lack)
     static const bool nomeavel = ::access("/proc/self/fd", X_OK) == 0;
-    int fd = nomeavel ? ::open(QFile::encodeName(fi.absolutePath()).constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666)
-                      : -1;
-    const bool semNome = fd >= 0;
-    QByteArray temporario;
-    if (!semNome) {
-        if (nomeavel && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            return DescreveFalhaGravacao(alvo, errno);
-        for (int tentativa = 0; fd < 0 && tentativa < 16; ++tentativa) {
-            temporario = NomeTemporario(fi);
-            fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-            if (fd < 0 && errno != EEXIST)
-                return DescreveFalhaGravacao(alvo, errno);
+    int fd = nomeavel ? ::open(r.prvPasta.constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666) : -1;
+    r.prvSemNome = fd >= 0;
+    if (!r.prvSemNome) {
+        if (nomeavel && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            r.prvFalha = DescreveFalhaGravacao(r.prvAlvo, errno);
+            return r;
         }
-        if (fd < 0)
-            return DescreveFalhaGravacao(alvo, EEXIST);
+        for (int tentativa = 0; fd < 0 && tentativa < 16; ++tentativa) {
+            const QByteArray nome = NomeTemporario(fi);
+            fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (fd >= 0)
+                r.prvTemporario = nome;
+            else if (errno != EEXIST) {
+                r.prvFalha = DescreveFalhaGravacao(r.prvAlvo, errno);
+                return r;
+            }
+        }
+        if (fd < 0) {
+            r.prvFalha = DescreveFalhaGravacao(r.prvAlvo, EEXIST);
+            return r;
+        }
     }
-    int erro = EscreveTudo(fd, dados, substitui ? &antigo : nullptr);
+    r.prvFd = fd;
+    if (const int erro = EscreveTudo(fd, dados, r.prvSubstitui ? &antigo : nullptr); erro != 0)
+        r.Falha(erro);
+    else
+        // its bytes start on their way to the disk now; the sync only waits
+        // for them (a system that cannot start them leaves it to the sync)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return r;
+}
+
+void TArquivoPreparado::Falha(int erro)
+{
+    if (prvFalha.isEmpty())
+        prvFalha = DescreveFalhaGravacao(prvAlvo, erro);
+    if (prvFd >= 0)
+        ::close(std::exchange(prvFd, -1));
+    if (!prvTemporario.isEmpty())
+        ::unlink(prvTemporario.constData());
+    prvTemporario.clear();
+}
+
+void TArquivoPreparado::Nomeia()
+{
+    if (prvFd < 0)
+        return;
+    int erro = 0;
     bool nomeado = false;
-    if (erro == 0 && semNome) {
+    if (prvSemNome) {
         // a new file is given its name in one step; one that replaces
         // another is named beside it first and renamed over it below
-        const QByteArray proprio = "/proc/self/fd/" + QByteArray::number(fd);
+        const QByteArray proprio = "/proc/self/fd/" + QByteArray::number(prvFd);
         const auto nomeia = [&](const QByteArray &nome) {
             return ::linkat(AT_FDCWD, proprio.constData(), AT_FDCWD, nome.constData(), AT_SYMLINK_FOLLOW) == 0;
         };
-        if (!substitui && nomeia(destino))
+        if (!prvSubstitui && nomeia(prvDestino))
             nomeado = true;
-        else if (!substitui && errno != EEXIST)
+        else if (!prvSubstitui && errno != EEXIST)
             erro = errno;
         else {
+            const QFileInfo fi(prvAlvo);
             bool ligado = false;
             for (int tentativa = 0; !ligado && erro == 0 && tentativa < 16; ++tentativa) {
-                temporario = NomeTemporario(fi);
-                ligado = nomeia(temporario);
-                if (!ligado) {
-                    if (errno != EEXIST)
-                        erro = errno;
-                    temporario.clear();
-                }
+                const QByteArray nome = NomeTemporario(fi);
+                ligado = nomeia(nome);
+                if (ligado)
+                    prvTemporario = nome;
+                else if (errno != EEXIST)
+                    erro = errno;
             }
             if (!ligado && erro == 0)
                 erro = EEXIST;
         }
     }
-    if (::close(fd) != 0 && erro == 0)
+    if (::close(std::exchange(prvFd, -1)) != 0 && erro == 0)
         erro = errno;
     // rename() replaces an older file in one step, so it is never left half
     // written or missing
-    if (erro == 0 && !nomeado && std::rename(temporario.constData(), destino.constData()) != 0)
+    if (erro == 0 && !nomeado && std::rename(prvTemporario.constData(), prvDestino.constData()) != 0)
         erro = errno;
     if (erro != 0) {
-        if (!temporario.isEmpty())
-            ::unlink(temporario.constData());
-        return DescreveFalhaGravacao(alvo, erro);
+        Falha(erro);
+        return;
     }
-    return QString();
+    prvTemporario.clear();
+}
+
+QStringList ConcluiArquivos(std::vector<TArquivoPreparado> &arquivos)
+{
+    // the bytes of every file on their disks first, so no name is given to
+    // a file the disk may still lose. Their writing began as each was
+    // prepared, and the first sync commits the journal for all of them: the
+    // others only wait for their bytes (a sync of the whole disk would also
+    // wait for every other program's writes)
+    std::vector<TArquivoPreparado *> vivos;
+    for (TArquivoPreparado &a : arquivos)
+        if (a.prvFd >= 0)
+            vivos.push_back(&a);
+    for (TArquivoPreparado *a : vivos)
+        if (SyncFalhou(::fdatasync(a->prvFd)))
+            a->Falha(errno);
+    // then each in its place, and the folders' new names on disk too
+    QSet<QByteArray> pastas;
+    for (TArquivoPreparado &a : arquivos)
+        if (a.prvFd >= 0) {
+            a.Nomeia();
+            if (a.prvFalha.isEmpty())
+                pastas.insert(a.prvPasta);
+        }
+    QHash<QByteArray, int> erroDaPasta;
+    if (vivos.size() > 1)
+        for (const QByteArray &pasta : std::as_const(pastas)) {
+            int erro = 0;
+            const int fd = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0 || SyncFalhou(::fsync(fd)))
+                erro = errno;
+            if (fd >= 0)
+                ::close(fd);
+            erroDaPasta.insert(pasta, erro);
+        }
+    QStringList r;
+    for (TArquivoPreparado &a : arquivos) {
+        // a name the disk may not keep is no file written
+        if (a.prvFalha.isEmpty())
+            if (const int erro = erroDaPasta.value(a.prvPasta); erro != 0)
+                a.prvFalha = DescreveFalhaGravacao(a.prvAlvo, erro);
+        r << a.prvFalha;
+    }
+    return r;
+}
+
+QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados)
+{
+    std::vector<TArquivoPreparado> um;
+    um.push_back(TArquivoPreparado::Prepara(arquivo, dados));
+    return ConcluiArquivos(um).constFirst();
 }
 
 void GravaArquivoInteiroOuFalha(const QString &arquivo, const QByteArray &dados)
 {
     if (const QString falha = GravaArquivoInteiro(arquivo, dados); !falha.isEmpty())
-        throw EKelvaran(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, falha));
+        throw EKelvaran(MensagemFalhaGravacao(arquivo, falha));
+}
+
+QString MensagemFalhaGravacao(const QString &arquivo, const QString &falha)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, falha);
 }
 
 QString PastaWindows()

@@ -1,8 +1,11 @@
 #pragma once
 // Ini values, files and folders.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <vector>
 
 class QListWidget;
 class QWidget;
@@ -77,9 +80,46 @@ bool ColocaNoLugar(const QString &temporario, const QString &destino);
 // umask. Empty when written; otherwise the temporary file is gone, an older
 // `arquivo` stays as it was, and the answer is why (DescreveFalhaGravacao).
 QString GravaArquivoInteiro(const QString &arquivo, const QByteArray &dados);
+// Many files written as GravaArquivoInteiro writes one, in one batch: each
+// is prepared (its bytes in a new file of its folder, no name yet, on their
+// way to the disk), then ConcluiArquivos waits for all their bytes (the
+// first sync commits the disk's journal for all of them), names each in its
+// place and syncs their folders once. A file is written only once
+// ConcluiArquivos says so; one dropped before that leaves nothing behind and
+// an older file of its name as it was.
+class TArquivoPreparado
+{
+public:
+    static TArquivoPreparado Prepara(const QString &arquivo, const QByteArray &dados);
+    TArquivoPreparado(TArquivoPreparado &&outro) noexcept;
+    ~TArquivoPreparado();
+    TArquivoPreparado(const TArquivoPreparado &) = delete;
+    TArquivoPreparado &operator=(const TArquivoPreparado &) = delete;
+    TArquivoPreparado &operator=(TArquivoPreparado &&) = delete;
+    // Why it cannot be written (DescreveFalhaGravacao), empty so far.
+    const QString &Falha() const { return prvFalha; }
+
+private:
+    TArquivoPreparado() = default;
+    friend QStringList ConcluiArquivos(std::vector<TArquivoPreparado> &arquivos);
+    void Falha(int erro);
+    void Nomeia();
+    QString prvAlvo;
+    QByteArray prvDestino, prvTemporario, prvPasta;
+    QString prvFalha;
+    int prvFd = -1;
+    bool prvSemNome = false, prvSubstitui = false;
+};
+// Puts the prepared files in place: their bytes synced before any is named,
+// their folders synced once after: the answer of each, in their order
+// (empty: written; otherwise why not, an older file of its name left as it
+// was).
+QStringList ConcluiArquivos(std::vector<TArquivoPreparado> &arquivos);
 // The same, raising EKelvaran "Não foi possível gravar o arquivo …: " and
 // the cause when the file could not be written whole.
 void GravaArquivoInteiroOuFalha(const QString &arquivo, const QByteArray &dados);
+// That message: "Não foi possível gravar o arquivo …: " and the cause.
+QString MensagemFalhaGravacao(const QString &arquivo, const QString &falha);
 // Why a file could not be written into its folder, from the system's error
 // `erro` (errno), as the user reads it after "Não foi possível gravar o
 // arquivo …: ": a full disk names the folder and the free space left, a

@@ -29,6 +29,8 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -929,14 +931,52 @@ struct TGravacaoParalela::TTarefa
     }
 };
 
+// The batch being filled: the files prepared, waiting for its sync, and how
+// many files given are still on their way to it (rendered or prepared).
+struct TGravacaoParalela::TLote
+{
+    std::mutex Trava;
+    std::vector<TArquivoPreparado> Arquivos;
+    std::vector<std::shared_ptr<TTarefa>> Tarefas;
+    int EmCaminho = 0;
+
+    // A file given leaves the way: prepared into the batch (`arquivo`), or
+    // done with otherwise (a failure, given up). The batch full, or with no
+    // file left on the way, is synced and its files' results set.
+    void Chega(std::optional<TArquivoPreparado> arquivo, const std::shared_ptr<TTarefa> &tarefa)
+    {
+        std::vector<TArquivoPreparado> arquivos;
+        std::vector<std::shared_ptr<TTarefa>> tarefas;
+        {
+            const std::lock_guard<std::mutex> trava(Trava);
+            --EmCaminho;
+            if (arquivo) {
+                Arquivos.push_back(std::move(*arquivo));
+                Tarefas.push_back(tarefa);
+            }
+            if (Arquivos.empty() || (EmCaminho > 0 && Arquivos.size() < size_t(TAMANHO_LOTE)))
+                return;
+            arquivos.swap(Arquivos);
+            tarefas.swap(Tarefas);
+        }
+        QStringList falhas;
+        {
+            const TMedeEtapa disco(TEtapaDocumento::Disco);
+            falhas = ConcluiArquivos(arquivos);
+        }
+        for (size_t i = 0; i < tarefas.size(); ++i)
+            tarefas[i]->Promessa.set_value(
+                falhas[qsizetype(i)].isEmpty() ? QString() : MensagemFalhaGravacao(tarefas[i]->Arquivo, falhas[qsizetype(i)]));
+    }
+};
+
 TGravacaoParalela::TGravacaoParalela(int simultaneos)
-    : prvFila(std::make_unique<QThreadPool>()), prvDisco(std::make_unique<QThreadPool>())
+    : prvLote(std::make_shared<TLote>()), prvFila(std::make_unique<QThreadPool>()),
+      prvDisco(std::make_unique<QThreadPool>())
 {
     prvFila->setMaxThreadCount(simultaneos > 0 ? simultaneos : std::max(1, QThread::idealThreadCount()));
-    // a file mostly waits for its sync, and the syncs of files written at
-    // once are committed together: a disk takes about 16 at once before
-    // its own pace, not the wait, sets the files' (measured on a virtual
-    // disk: 2 ms a file one at a time, 0.3 ms sixteen at a time)
+    // a file mostly waits for the disk to take it in (its folder's entry,
+    // its blocks), and files written at once overlap those waits
     prvDisco->setMaxThreadCount(std::max(16, prvFila->maxThreadCount()));
 }
 
@@ -952,7 +992,7 @@ void TGravacaoParalela::Grava(std::shared_ptr<const TDocumento> documento, const
     // what waits to be written stays bounded (a few megabytes of laid-out
     // pages): a run that lays documents out faster than they are written
     // holds no more, and otherwise goes on with its next employees
-    const qsizetype limite = 64 * qsizetype(prvFila->maxThreadCount());
+    const qsizetype limite = std::max<qsizetype>(64 * qsizetype(prvFila->maxThreadCount()), 2 * TAMANHO_LOTE);
     std::vector<TTarefa *> pendentes;
     for (const std::shared_ptr<TTarefa> &t : prvTarefas)
         if (t->Falha.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
@@ -964,32 +1004,54 @@ void TGravacaoParalela::Grava(std::shared_ptr<const TDocumento> documento, const
     tarefa->Falha = tarefa->Promessa.get_future();
     prvTarefas << tarefa;
     ++prvPedidos;
+    {
+        const std::lock_guard<std::mutex> trava(prvLote->Trava);
+        ++prvLote->EmCaminho;
+    }
     QThreadPool *disco = prvDisco.get();
+    std::shared_ptr<TLote> lote = prvLote;
     const QString falhou = QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("!");
-    prvFila->start([tarefa, documento, formato, disco, falhou] {
-        if (tarefa->Abandona())
+    prvFila->start([tarefa, documento, formato, disco, lote, falhou] {
+        // (a result set here leaves the batch's way first: the batch it
+        // would have joined may be waiting for it)
+        const auto fim = [&](const QString &falha) {
+            tarefa->Promessa.set_value(falha);
+            lote->Chega(std::nullopt, tarefa);
+        };
+        if (tarefa->Abandona()) {
+            lote->Chega(std::nullopt, tarefa);
             return;
+        }
         QByteArray dados;
         try {
             dados = formato == TFormato::PDF ? PDF(*documento, tarefa->Arquivo) : HTML(*documento);
         } catch (const EKelvaran &e) {
-            tarefa->Promessa.set_value(e.Mensagem());
+            fim(e.Mensagem());
             return;
         } catch (...) {
-            tarefa->Promessa.set_value(falhou);
+            fim(falhou);
             return;
         }
-        disco->start([tarefa, dados, falhou] {
-            if (tarefa->Abandona())
+        disco->start([tarefa, dados, lote, falhou] {
+            if (tarefa->Abandona()) {
+                lote->Chega(std::nullopt, tarefa);
                 return;
+            }
+            std::optional<TArquivoPreparado> arquivo;
             try {
-                GravaArquivo(tarefa->Arquivo, dados);
-                tarefa->Promessa.set_value(QString());
-            } catch (const EKelvaran &e) {
-                tarefa->Promessa.set_value(e.Mensagem());
+                const TMedeEtapa disco(TEtapaDocumento::Disco);
+                arquivo.emplace(TArquivoPreparado::Prepara(tarefa->Arquivo, dados));
             } catch (...) {
                 tarefa->Promessa.set_value(falhou);
+                lote->Chega(std::nullopt, tarefa);
+                return;
             }
+            if (!arquivo->Falha().isEmpty()) {
+                tarefa->Promessa.set_value(MensagemFalhaGravacao(tarefa->Arquivo, arquivo->Falha()));
+                lote->Chega(std::nullopt, tarefa);
+                return;
+            }
+            lote->Chega(std::move(arquivo), tarefa);
         });
     });
 }

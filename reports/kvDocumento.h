@@ -202,11 +202,14 @@ QByteArray HTML(const TDocumento &documento);
 // Files written on other threads while the caller goes on: a collective run
 // writes its employees' documents here. Laid out in a fraction of a
 // millisecond, a document takes about as long to render, and its file then
-// waits for the disk to sync it: the files are rendered one a processor, and
-// put on disk by more threads than that, so the syncs of several files
-// overlap and no processor waits on them. Each is written as GravaPDF and
-// GravaHTML write it (whole, under a temporary name, synced, then put in
-// place). A file is known written only once its result says so; the
+// waits for the disk: the files are rendered one a processor, and put on
+// disk by more threads than that, so no processor waits on the disk. Each is
+// written whole as GravaPDF and GravaHTML write it, but the files are synced
+// in batches (a batch closes at TAMANHO_LOTE files, or when no other file
+// given is still on its way to it): the bytes of every file of the batch
+// synced, one commit of the disk's journal for all, then each put in its
+// place, then their folder synced once (ConcluiArquivos). A file is known written only once its result says so,
+// which is once its batch is synced; the
 // results come back in the order the files were given. Once the program is
 // asked to end (a logout, kvEncerramento.h), a file whose turn had not come
 // is not written: only those being written then are finished.
@@ -235,9 +238,13 @@ public:
     QList<TResultado> Concluidos(bool espera = false);
     // How many files were given so far.
     qsizetype Pedidos() const { return prvPedidos; }
+    // The files a batch holds at most.
+    static constexpr int TAMANHO_LOTE = 64;
 
 private:
     struct TTarefa;
+    struct TLote;
+    std::shared_ptr<TLote> prvLote;
     QList<std::shared_ptr<TTarefa>> prvTarefas;
     qsizetype prvPedidos = 0;
     std::unique_ptr<QThreadPool> prvFila, prvDisco;

@@ -397,6 +397,21 @@ QString TextoCTPS(const QString &ctps, bool ferias)
 
 } // namespace
 
+struct TfdmRave::TContrachequeLido
+{
+    TfdmKelvaran *Dm = nullptr;
+    quint64 Escritas = 0;
+    QString Chave;
+    TContrachequeMontado Montado;
+};
+
+void TfdmRave::DefineGravacaoParalela(kvrel::TGravacaoParalela *gravacao)
+{
+    prvGravacao = gravacao;
+    // (another run's payslip may have been stored again since)
+    prvContrachequeLido.reset();
+}
+
 QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QString &Matricula, const QString &Ano,
                                const QString &Mes, const QString &AnoVale, const QString &MesVale,
                                const QString &Fracao, int Parcela, const QString &Arquivo, const QString &Mensagem,
@@ -415,22 +430,44 @@ QString TfdmRave::Contracheque(TTipoContracheque tipo, bool recibo, const QStrin
     if (dm.cdsContracheque->Campos().empty())
         DefineCamposContracheque(*dm.cdsContracheque);
     QString secao;
+    // a run's general payslip and receipt of one payment: its rows read
+    // once for both
+    const QString chave = QStringList{QString::number(int(tipo)), Matricula.trimmed(), QString::number(ano),
+                                      QString::number(mes), AnoVale.trimmed(), MesVale.trimmed(), Fracao.trimmed(),
+                                      QString::number(Parcela)}
+                              .join(QLatin1Char('|'));
+    std::optional<TContrachequeMontado> montado;
+    const bool lido = prvGravacao && prvContrachequeLido && prvContrachequeLido->Dm == &dm &&
+                      prvContrachequeLido->Escritas == dm.Escritas() && prvContrachequeLido->Chave == chave;
+    if (lido)
+        montado = prvContrachequeLido->Montado;
+    prvContrachequeLido.reset();
     switch (tipo) {
     case TTipoContracheque::Salario:
         secao = QLatin1String(SECAO_CONTRACHEQUE_SALARIO);
-        CarregaCdsSalario2(dm, Matricula, Ano, Mes, AnoVale, MesVale);
+        if (!montado && AnoVale.trimmed() == Ano.trimmed() && MesVale.trimmed() == Mes.trimmed())
+            montado = MontaContrachequeSalario(dm, Matricula, Ano, Mes);
+        else if (!montado)
+            CarregaCdsSalario2(dm, Matricula, Ano, Mes, AnoVale, MesVale);
         break;
     case TTipoContracheque::Ferias:
         secao = QLatin1String(SECAO_CONTRACHEQUE_FERIAS);
-        CarregaCdsFerias(dm, Matricula, Ano, Mes, Fracao);
+        if (!montado)
+            montado = MontaContrachequeFerias(dm, Matricula, Ano, Mes, Fracao);
         break;
     case TTipoContracheque::Decimo:
         secao = QLatin1String(SECAO_CONTRACHEQUE_DECIMO);
-        if (ano < 2022)
+        if (!montado && ano < 2022)
             CarregaCdsDecimo(dm, Matricula, Ano, Mes, Parcela);
-        else
-            CarregaCdsDecimo2(dm, Matricula, Ano, Mes, Parcela);
+        else if (!montado)
+            montado = MontaContrachequeDecimo(dm, Matricula, Ano, Mes, Parcela);
         break;
+    }
+    if (montado) {
+        montado->Escreve(*dm.cdsContracheque);
+        if (prvGravacao)
+            prvContrachequeLido = std::make_shared<TContrachequeLido>(
+                TContrachequeLido{&dm, dm.Escritas(), chave, std::move(*montado)});
     }
     TMemTable &t = *dm.cdsContracheque;
     if (t.IsEmpty())

@@ -92,7 +92,7 @@ public:
     // While set, the PDF and HTML files of every document go to `gravacao`,
     // written on other threads: the report methods return the names of the
     // files given to it, which are written once its results say so.
-    void DefineGravacaoParalela(kvrel::TGravacaoParalela *gravacao) { prvGravacao = gravacao; }
+    void DefineGravacaoParalela(kvrel::TGravacaoParalela *gravacao);
     kvrel::TGravacaoParalela *GravacaoParalela() const { return prvGravacao; }
     // While set, a document is neither laid out nor written: the names of
     // the files it would write go to `nomes` (what is there already).
@@ -376,6 +376,12 @@ private:
 
     TfdmKelvaran *prvDm = nullptr;
     kvrel::TGravacaoParalela *prvGravacao = nullptr;
+    // The payslip a run's documents put together last: the next payslip of
+    // the same payment (the general one, then the receipt) is drawn from it,
+    // its rows read once (only within one run's files written here, and
+    // while the module has written nothing since).
+    struct TContrachequeLido;
+    std::shared_ptr<TContrachequeLido> prvContrachequeLido;
     QStringList *prvSoNomes = nullptr;
     QHash<QString, TLayoutRelatorio> prvLayouts;
     QString prvRelatorio;

@@ -111,6 +111,58 @@ TEST(GravacaoArquivos, DiscoCheioNaoDeixaArquivoCurtoNemVazio)
     EXPECT_EQ(leArquivo(ini), "[Preferences]\nTheme=Cinza\n");
 }
 
+// Files written in one batch (one sync for all): each is on disk whole
+// under its name once the batch is concluded, and none before; on a disk
+// that fills halfway through the batch, those that do not fit fail with the
+// cause and leave nothing, not even a temporary file, and an older file of
+// the name keeps what it held. A file prepared and dropped before its batch
+// is concluded leaves nothing either.
+TEST(GravacaoArquivos, LoteComUmaSincronizacaoInteiroOuNada)
+{
+    QTemporaryDir raiz;
+    const QString pasta = raiz.path() + "/disco";
+    DiscoPequeno disco(pasta);
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem permissão para montar um disco pequeno";
+    const QString antigo = pasta + "/2024_12_Espelho_DAE_Decimo_Empregada4.pdf";
+    gravaArquivo(antigo, "%PDF antigo");
+    {
+        std::vector<TArquivoPreparado> largado;
+        largado.push_back(TArquivoPreparado::Prepara(antigo, "%PDF largado"));
+        EXPECT_EQ(largado.back().Falha(), QString());
+    }
+    EXPECT_EQ(leArquivo(antigo), "%PDF antigo");
+    EXPECT_EQ(arquivos(pasta), QStringList({QFileInfo(antigo).fileName()}));
+
+    // 48 KiB free: the first two files of 20000 bytes fit, the third and the
+    // fourth (the older file's name among them) do not
+    disco.Enche(48 * 1024);
+    std::vector<TArquivoPreparado> lote;
+    QStringList nomes;
+    for (int i = 1; i <= 4; ++i) {
+        nomes << (i == 4 ? antigo : pasta + QStringLiteral("/2024_12_Espelho_DAE_Decimo_Empregada%1.pdf").arg(i));
+        lote.push_back(TArquivoPreparado::Prepara(nomes.back(), QByteArray(20000, char('0' + i))));
+        // named only once the batch is concluded
+        EXPECT_EQ(leArquivo(nomes.back()), i == 4 ? "%PDF antigo" : "");
+    }
+    const QStringList falhas = ConcluiArquivos(lote);
+    ASSERT_EQ(falhas.size(), 4);
+    const QString causa = "não há espaço livre no disco da pasta " + pasta;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        if (i < 2) {
+            EXPECT_EQ(falhas[i], QString());
+            EXPECT_EQ(leArquivo(nomes[i]), QByteArray(20000, char('1' + i)));
+        } else {
+            EXPECT_TRUE(falhas[i].startsWith(causa)) << falhas[i].toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(nomes[2]));
+    EXPECT_EQ(leArquivo(antigo), "%PDF antigo");
+    EXPECT_EQ(arquivos(pasta), QStringList({QFileInfo(nomes[0]).fileName(), QFileInfo(nomes[1]).fileName(),
+                                            QFileInfo(antigo).fileName()}));
+}
+
 // A new file gets the permissions of a new file under the umask, one that
 // replaces another keeps the older file's; a reader that opened the older
 // file still reads it whole; nothing but the file is left in the folder.

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 using kvtest::TesteDoisMotores;
@@ -413,6 +414,51 @@ TEST_P(Contracheques, MensagemNaoPassaParaOProximoDocumento)
     EXPECT_TRUE(kvtest::TextoPDF(a).contains(QStringLiteral("Mensagem do primeiro")));
     EXPECT_FALSE(kvtest::TextoPDF(b).contains(QStringLiteral("Mensagem do primeiro")));
     EXPECT_EQ(rave->Param("pDemoMensagem"), QString());
+}
+
+// A run's general payslip and receipt of one payment: the receipt, made
+// while the run's files are written, draws the rows the general payslip
+// read (no statement sent for them) and shows exactly what a receipt made
+// alone shows. A payment written between the two (the module's own write)
+// is read again; a receipt of another payment or employee too.
+TEST_P(Contracheques, ReciboDaExecucaoComAsLinhasDoGeralDoMesmoPagamento)
+{
+    Salario();
+    QTemporaryDir pasta;
+    auto recibo = [&](const QString &mes) {
+        rave->ContrachequeReciboSalario("7", "2024", mes, "2024", mes, "", pasta.filePath("r"), "Msg", false, false,
+                                        false, false, 1);
+        return rave->Parametros();
+    };
+    const QHash<QString, QString> sozinho = recibo("3");
+    {
+        kvrel::TGravacaoParalela gravacao;
+        rave->DefineGravacaoParalela(&gravacao);
+        rave->ContrachequeGeralSalario("7", "2024", "3", "2024", "3", "", pasta.filePath("g"), "Msg", true, false,
+                                       false, false, 1);
+        const qint64 antes = dm().ComandosExecutados();
+        const QHash<QString, QString> daExecucao = recibo("3");
+        const qint64 lidos = dm().ComandosExecutados() - antes;
+        EXPECT_EQ(daExecucao, sozinho);
+        // alone, the receipt reads its rows again
+        rave->DefineGravacaoParalela(nullptr);
+        const qint64 antesSozinho = dm().ComandosExecutados();
+        EXPECT_EQ(recibo("3"), sozinho);
+        EXPECT_LT(lidos + 2, dm().ComandosExecutados() - antesSozinho);
+
+        // a change of the payment after the general payslip shows on the receipt
+        rave->DefineGravacaoParalela(&gravacao);
+        rave->ContrachequeGeralSalario("7", "2024", "3", "2024", "3", "", pasta.filePath("g"), "Msg", true, false,
+                                       false, false, 1);
+        dm().ComandoExec("update Pagm_Sal set Contrib_Sindic = 20 where Matricula = 7 and Ano = 2024 and Mes = 3");
+        EXPECT_EQ(recibo("3").value("pRecbDebito4"), QStringLiteral("20,00"));
+        // another month's receipt is its own
+        rave->ContrachequeGeralSalario("7", "2024", "3", "2024", "3", "", pasta.filePath("g"), "Msg", true, false,
+                                       false, false, 1);
+        EXPECT_EQ(recibo("4").value("pDemoDescricao1"), QString());
+        rave->DefineGravacaoParalela(nullptr);
+        gravacao.Concluidos(true);
+    }
 }
 
 KV_INSTANCIA_DOIS_MOTORES(Contracheques);

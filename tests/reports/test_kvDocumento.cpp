@@ -7,6 +7,7 @@
 #include "foundation/kvEncerramento.h"
 #include "foundation/kvExcecao.h"
 #include "reports/kvDocumento.h"
+#include "tests/discoPequenoTeste.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -704,6 +705,58 @@ TEST(Documento, GravacaoParalelaNaOrdemDadaComAsFalhas)
             EXPECT_EQ(TextoPDF(arquivo), TextoPDF(direto));
         }
     }
+}
+
+// A run's files are synced in batches, several batches in a run: every
+// file comes back in the order given, and one reported written is on disk
+// whole under its name. On a disk that fills while they are written, a
+// file that did not fit is reported with the cause and is not there (no
+// file is reported written that the disk did not keep), and no temporary
+// file is left behind.
+TEST(Documento, GravacaoParalelaEmLotesNumDiscoQueEnche)
+{
+    QTemporaryDir raiz;
+    const QString pasta = raiz.path() + "/disco";
+    kvtest::DiscoPequeno disco(pasta);
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem permissão para montar um disco pequeno";
+    const auto documento = std::make_shared<const TDocumento>(Extrato(3));
+    const QByteArray html = HTML(*documento);
+    // room for about 60 of the 3 batches' files (whole pages of the disk a file)
+    const qint64 paginas = (html.size() + 4095) / 4096;
+    constexpr int ARQUIVOS = 3 * TGravacaoParalela::TAMANHO_LOTE;
+    disco.Enche(60 * paginas * 4096);
+    QList<TGravacaoParalela::TResultado> resultados;
+    {
+        TGravacaoParalela gravacao(2);
+        for (int i = 0; i < ARQUIVOS; ++i)
+            gravacao.Grava(documento, pasta + QStringLiteral("/%1.html").arg(i), TGravacaoParalela::TFormato::HTML);
+        resultados = gravacao.Concluidos(true);
+    }
+    ASSERT_EQ(resultados.size(), ARQUIVOS);
+    int escritos = 0;
+    for (int i = 0; i < ARQUIVOS; ++i) {
+        const TGravacaoParalela::TResultado &r = resultados[i];
+        SCOPED_TRACE(r.Arquivo.toStdString());
+        EXPECT_EQ(r.Arquivo, pasta + QStringLiteral("/%1.html").arg(i));
+        EXPECT_FALSE(r.Abandonado);
+        if (r.Falha.isEmpty()) {
+            ++escritos;
+            QFile f(r.Arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), html);
+        } else {
+            EXPECT_TRUE(r.Falha.startsWith("Não foi possível gravar o arquivo " + r.Arquivo +
+                                           ": não há espaço livre no disco da pasta " + pasta))
+                << r.Falha.toStdString();
+            EXPECT_FALSE(QFile::exists(r.Arquivo));
+        }
+    }
+    EXPECT_GT(escritos, 0);
+    EXPECT_LT(escritos, ARQUIVOS);
+    QStringList deixados = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+    deixados.removeAll(QStringLiteral("enchimento"));
+    EXPECT_EQ(deixados.size(), escritos);
 }
 
 // A logout while the files of a run wait for their turn: those not begun
