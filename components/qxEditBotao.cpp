@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -181,6 +182,19 @@ void PreparaCombo(QComboBox *c)
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     qxUmaLinha(c->lineEdit());
+    // the list's current item is the item the box shows, whatever set the
+    // text: an arrow key or a choice by index then starts from what the user
+    // sees (a screen that put "Trabalhado" back in the box left the list on
+    // "Indenizado", so Down went nowhere and "Indenizado" chosen by index
+    // changed nothing)
+    QObject::connect(c, &QComboBox::editTextChanged, c, [c](const QString &texto) {
+        const int i = c->findText(texto, Qt::MatchExactly);
+        if (i >= 0 && i != c->currentIndex()) {
+            // the same text: no change to tell anyone
+            const QSignalBlocker b(c);
+            c->setCurrentIndex(i);
+        }
+    });
 }
 
 namespace

@@ -615,6 +615,35 @@ TEST(TqxComboBoxTeste, FocusEnterEscAndReaders)
 
 // A list whose items carry a code: the first letters of the name show the
 // item, and the name typed whole is the item once the box is left.
+// An arrow key, or a choice by index, moves from the item the box shows,
+// whatever set the text: a screen that put "Trabalhado" back in the box (the
+// list left on "Indenizado") had Down go nowhere, the box keeping
+// "Trabalhado".
+TEST(TqxComboBoxTeste, SetaAndaDoItemMostrado)
+{
+    QWidget janela;
+    auto *l = new QVBoxLayout(&janela);
+    auto *cb = new TqxComboBox(&janela);
+    l->addWidget(cb);
+    cb->addItems({QStringLiteral("Trabalhado"), QStringLiteral("Indenizado")});
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    cb->setCurrentIndex(1);
+    cb->setCurrentText(QStringLiteral("Trabalhado"));
+    cb->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cb, Qt::Key_Down);
+    EXPECT_EQ(cb->currentText(), QStringLiteral("Indenizado"));
+    cb->setCurrentText(QStringLiteral("Indenizado"));
+    QTest::keyClick(cb, Qt::Key_Up);
+    EXPECT_EQ(cb->currentText(), QStringLiteral("Trabalhado"));
+    // and a choice by index of the item the list was left on
+    cb->setCurrentIndex(1);
+    cb->setCurrentText(QStringLiteral("Trabalhado"));
+    cb->setCurrentIndex(1);
+    EXPECT_EQ(cb->currentText(), QStringLiteral("Indenizado"));
+}
+
 TEST(TqxComboBoxTeste, NomeDepoisDoCodigoEscolheOItem)
 {
     struct Caso

@@ -187,6 +187,31 @@ TEST_P(TelaRescisaoMostraOQuePaga, AvisoDeUmSoEstado)
     }
 }
 
+// Two terminations one after the other on the same screen: the notice
+// chosen for the second employee is the one shown and paid.
+TEST_P(TelaRescisaoMostraOQuePaga, SegundaRescisaoNaMesmaTela)
+{
+    resposta = mrYes;
+    Empregado(1, QDate(2022, 3, 1), 3000, QDate(2022, 3, 1));
+    Empregado(2, QDate(2022, 3, 1), 3000, QDate(2022, 3, 1));
+    TfProcessarRescisao tela;
+    for (int matricula : {1, 2}) {
+        SCOPED_TRACE(matricula);
+        EscolheRescisao(tela, matricula, "02");
+        Digita(tela.edDtRescisao, "10/03/2025", tela.edMatricula);
+        tela.edTipo->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(tela.edTipo, Qt::Key_Down);
+        EXPECT_EQ(tela.edTipo->currentText(), "Indenizado");
+        QTest::mouseClick(tela.btnCalcular, Qt::LeftButton);
+        EXPECT_EQ(tela.edTipo->currentText(), "Indenizado");
+        EXPECT_EQ(tela.edDtProjetada->text(), "18/04/2025");
+        mensagens.clear();
+        QTest::mouseClick(tela.btnProcessar, Qt::LeftButton);
+        EXPECT_EQ(tela.lbAtencao->text(), kvtest::FimRescisaoOpcoesPadrao()) << mensagens.join('\n').toStdString();
+        EXPECT_DOUBLE_EQ(coluna("Vlr_Aviso", matricula), 3900);
+    }
+}
+
 // A mother dismissed without cause on 10/09/2025, her stability running to
 // 25/09/2025; salary 1.800,00, 60,00 a day. The salary balance pays 01/09 to
 // 10/09, 10 days, 600,00; the stability the 15 days after it, 11/09 to 25/09

@@ -12,8 +12,8 @@
 // rounds).
 // Usage: kv_rescisao_bench [employees] [rounds]x [sqlite|firebird] [rate-table folder]
 // (2000 employees, 3 rounds, SQLite unless given).
-#include "bench_comum.h"
-#include "bench_documentos.h"
+#include "payroll/bench/bench_comum.h"
+#include "payroll/bench/bench_documentos.h"
 
 #include "termination/uCalculoRescisao.h"
 #include "termination/uProcessarRescisao.h"
@@ -81,8 +81,11 @@ TRodada Processa(const kvbench::TArgumentos &args, const kvbench::TPovoaVariado 
     TfdmRave *const relatorios = fdmRave;
     fdmKelvaran = &b.dm;
     fdmRave = documentos ? &rave : nullptr;
-    // a message the screen may show is answered with its default
-    DefineRespondedorMensagem([](TTipoMensagem, const QString &, const QString &, int padrao) { return padrao; });
+    // a question the screen may ask (a termination stored before is
+    // processed again) is answered "Sim", any other message with its button
+    DefineRespondedorMensagem([](TTipoMensagem tipo, const QString &, const QString &, int padrao) {
+        return tipo == TTipoMensagem::mtConfirmation ? int(mrYes) : padrao;
+    });
     try {
         TfProcessarRescisao tela;
         tela.show();
@@ -99,9 +102,9 @@ TRodada Processa(const kvbench::TArgumentos &args, const kvbench::TPovoaVariado 
                     ExecutaProtegido([&] { tela.edMotivoExit(); });
                     tela.edDtRescisao->setText(DataTexto(t.Data));
                     ExecutaProtegido([&] { tela.edDtRescisaoExit(); });
-                    // (after a termination processed the screen puts the
-                    // next employee's first choice back to "Trabalhado": the
-                    // user sees it and chooses again)
+                    // (every other employee of the office has the choice
+                    // put back to "Trabalhado" by the exit rules this bench
+                    // calls without moving the focus: chosen again)
                     for (int vez = 0; vez < 2 && tela.edTipo->currentText() != QLatin1String("Indenizado"); ++vez) {
                         Escolhe(tela.edTipo, QStringLiteral("Indenizado"));
                         ExecutaProtegido([&] { tela.edTipoExit(); });
