@@ -13,13 +13,13 @@ enum class TTipoMensagem { mtWarning, mtError, mtInformation, mtConfirmation, mt
 // Result codes of the dialogs (6 Yes, 7 No, 1 OK, 2 Cancel).
 enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
-// Every message box and question of the program goes through here. A test
-// can put its own answerer in place; it gets the kind, title, text and the
-// result the focused button would give, and returns the result chosen.
 // The program's name, as its main window shows it: the one title of every
 // message box and question of the program, whatever its kind (the box's
 // icon tells a warning, an error, a notice or a question apart).
 QString NomePrograma();
+// Every message box and question of the program goes through here. A test
+// can put its own answerer in place; it gets the kind, title, text and the
+// result the focused button would give, and returns the result chosen.
 using TRespondedorMensagem =
     std::function<int(TTipoMensagem tipo, const QString &titulo, const QString &texto, int padrao)>;
 void DefineRespondedorMensagem(TRespondedorMensagem respondedor);
