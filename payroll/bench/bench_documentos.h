@@ -61,6 +61,62 @@ inline std::array<double, 3> MinimoMedianaMaximo(std::vector<double> v)
     return {v.front(), mediana, v.back()};
 }
 
+// "mínimo / mediana / máximo" of the figures, with `casas` decimals.
+inline QString Faixa(const std::vector<double> &v, int casas)
+{
+    const std::array<double, 3> x = MinimoMedianaMaximo(v);
+    return QStringLiteral("%1 / %2 / %3").arg(x[0], 0, 'f', casas).arg(x[1], 0, 'f', casas).arg(x[2], 0, 'f', casas);
+}
+
+// The arguments of a benchmark driving a screen: "Nx" sets the rounds in
+// `rodadas` (3 when not given), the rest is read as TArgumentos reads it; one
+// engine, SQLite unless one alone is named.
+inline TArgumentos ArgumentosDaTela(int argc, char **argv, int &rodadas)
+{
+    rodadas = 3;
+    std::vector<char *> demais{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        bool ok = false;
+        if (a.endsWith(QLatin1Char('x')) && a.chopped(1).toInt(&ok) > 0 && ok)
+            rodadas = a.chopped(1).toInt();
+        else
+            demais.push_back(argv[i]);
+    }
+    TArgumentos args(int(demais.size()), demais.data());
+    if (args.Motores.size() != 1)
+        args.Motores = {TMotor::SQLite};
+    return args;
+}
+
+// The rounds of a benchmark driving a screen: each round once without
+// documents and once with the screen's default documents, measured by
+// `roda` into medidas[false] and medidas[true]. A round that stored another
+// count than `esperadas` (of `coisas`, as the message names them) or failed
+// stops the rest, said on the error output; false then.
+template <typename TRodada>
+bool RodadasDaTela(int rodadas, int esperadas, const char *coisas, const std::function<TRodada(bool)> &roda,
+                   std::vector<TRodada> (&medidas)[2])
+{
+    try {
+        for (int r = 0; r < rodadas; ++r)
+            for (const bool documentos : {false, true}) {
+                const TRodada m = roda(documentos);
+                if (m.Gravadas != esperadas) {
+                    std::fprintf(stderr, "gravadas %d %s, esperadas %d\n", m.Gravadas, coisas, esperadas);
+                    return false;
+                }
+                medidas[documentos].push_back(m);
+                std::fprintf(stderr, "rodada %d, %s: %.3f s\n", r + 1, documentos ? "com documentos" : "sem documentos",
+                             m.Segundos);
+            }
+    } catch (const EKelvaran &e) {
+        std::fprintf(stderr, "%s\n", e.Mensagem().toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
 // `execucao`: the seconds of the month run by the engine on a seeded
 // database; `tela`: the seconds of the same month run from its screen.
 inline int RodadasDocumentos(int argc, char **argv,

@@ -28,7 +28,6 @@
 #include <QCheckBox>
 #include <QToolButton>
 
-#include <array>
 #include <vector>
 
 namespace {
@@ -120,42 +119,17 @@ int main(int argc, char **argv)
 {
     kvbench::PlataformaDaTela();
     QApplication app(argc, argv);
-    int rodadas = 3;
-    std::vector<char *> demais{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const QString a = QString::fromLocal8Bit(argv[i]);
-        bool ok = false;
-        if (a.endsWith(QLatin1Char('x')) && a.chopped(1).toInt(&ok) > 0 && ok)
-            rodadas = a.chopped(1).toInt();
-        else
-            demais.push_back(argv[i]);
-    }
-    kvbench::TArgumentos args(int(demais.size()), demais.data());
-    if (args.Motores.size() != 1)
-        args.Motores = {TMotor::SQLite};
+    int rodadas = 0;
+    const kvbench::TArgumentos args = kvbench::ArgumentosDaTela(argc, argv, rodadas);
     const kvbench::TPovoaVariado escritorio(args.Empregados, QDate(2025, 3, 31));
     const QList<TFeriasTela> ferias = FeriasDaTela(escritorio);
     std::vector<TRodada> medidas[2];
-    try {
-        for (int r = 0; r < rodadas; ++r)
-            for (const bool documentos : {false, true}) {
-                const TRodada m = Paga(args, escritorio, ferias, documentos);
-                if (m.Gravadas != ferias.size()) {
-                    std::fprintf(stderr, "gravadas %d férias, esperadas %d\n", m.Gravadas, int(ferias.size()));
-                    return 1;
-                }
-                medidas[documentos].push_back(m);
-                std::fprintf(stderr, "rodada %d, %s: %.3f s\n", r + 1, documentos ? "com documentos" : "sem documentos",
-                             m.Segundos);
-            }
-    } catch (const EKelvaran &e) {
-        std::fprintf(stderr, "%s\n", e.Mensagem().toLocal8Bit().constData());
+    if (!kvbench::RodadasDaTela<TRodada>(rodadas, int(ferias.size()), "férias",
+                                         [&](bool documentos) {
+                                             return Paga(args, escritorio, ferias, documentos);
+                                         },
+                                         medidas))
         return 1;
-    }
-    const auto faixa = [](const std::vector<double> &v, int casas) {
-        const std::array<double, 3> x = kvbench::MinimoMedianaMaximo(v);
-        return QStringLiteral("%1 / %2 / %3").arg(x[0], 0, 'f', casas).arg(x[1], 0, 'f', casas).arg(x[2], 0, 'f', casas);
-    };
     const int n = int(ferias.size());
     std::printf("férias pela tela: %s, %d empregados, %d férias, %d rodadas; mín / mediana / máx\n",
                 kvbench::NomeMotor(args.Motores.front()), args.Empregados, n, rodadas);
@@ -168,10 +142,10 @@ int main(int argc, char **argv)
             povoamento.push_back(m.Povoamento);
         }
         std::printf("%-26s ms por férias %s; comandos por férias %s\n",
-                    documentos ? "com os documentos padrão" : "sem documentos", faixa(ms, 2).toUtf8().constData(),
-                    faixa(comandos, 1).toUtf8().constData());
+                    documentos ? "com os documentos padrão" : "sem documentos", kvbench::Faixa(ms, 2).toUtf8().constData(),
+                    kvbench::Faixa(comandos, 1).toUtf8().constData());
     }
-    std::printf("povoamento do escritório (s) %s\n", faixa(povoamento, 2).toUtf8().constData());
+    std::printf("povoamento do escritório (s) %s\n", kvbench::Faixa(povoamento, 2).toUtf8().constData());
     // the set-up's own vacations: the vacation engine's computation and
     // storage of each, as the screen calls them, one after another
     std::vector<double> ms, comandos;
@@ -184,6 +158,6 @@ int main(int argc, char **argv)
             comandos.push_back(f.Itens > 0 ? double(f.Comandos) / f.Itens : 0);
         }
     std::printf("férias do povoamento (%d seguidas, pelo motor de férias): ms por férias %s; comandos por férias %s\n",
-                pagas, faixa(ms, 2).toUtf8().constData(), faixa(comandos, 1).toUtf8().constData());
+                pagas, kvbench::Faixa(ms, 2).toUtf8().constData(), kvbench::Faixa(comandos, 1).toUtf8().constData());
     return 0;
 }

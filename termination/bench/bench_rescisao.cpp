@@ -27,7 +27,6 @@
 #include <QComboBox>
 #include <QToolButton>
 
-#include <array>
 #include <vector>
 
 namespace {
@@ -133,42 +132,17 @@ int main(int argc, char **argv)
 {
     kvbench::PlataformaDaTela();
     QApplication app(argc, argv);
-    int rodadas = 3;
-    std::vector<char *> demais{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const QString a = QString::fromLocal8Bit(argv[i]);
-        bool ok = false;
-        if (a.endsWith(QLatin1Char('x')) && a.chopped(1).toInt(&ok) > 0 && ok)
-            rodadas = a.chopped(1).toInt();
-        else
-            demais.push_back(argv[i]);
-    }
-    kvbench::TArgumentos args(int(demais.size()), demais.data());
-    if (args.Motores.size() != 1)
-        args.Motores = {TMotor::SQLite};
+    int rodadas = 0;
+    const kvbench::TArgumentos args = kvbench::ArgumentosDaTela(argc, argv, rodadas);
     const kvbench::TPovoaVariado escritorio(args.Empregados, QDate(2025, 3, 31));
     const QList<TRescisaoTela> rescisoes = RescisoesDaTela(escritorio);
     std::vector<TRodada> medidas[2];
-    try {
-        for (int r = 0; r < rodadas; ++r)
-            for (const bool documentos : {false, true}) {
-                const TRodada m = Processa(args, escritorio, rescisoes, documentos);
-                if (m.Gravadas != rescisoes.size()) {
-                    std::fprintf(stderr, "gravadas %d rescisões, esperadas %d\n", m.Gravadas, int(rescisoes.size()));
-                    return 1;
-                }
-                medidas[documentos].push_back(m);
-                std::fprintf(stderr, "rodada %d, %s: %.3f s\n", r + 1, documentos ? "com documentos" : "sem documentos",
-                             m.Segundos);
-            }
-    } catch (const EKelvaran &e) {
-        std::fprintf(stderr, "%s\n", e.Mensagem().toLocal8Bit().constData());
+    if (!kvbench::RodadasDaTela<TRodada>(rodadas, int(rescisoes.size()), "rescisões",
+                                         [&](bool documentos) {
+                                             return Processa(args, escritorio, rescisoes, documentos);
+                                         },
+                                         medidas))
         return 1;
-    }
-    const auto faixa = [](const std::vector<double> &v, int casas) {
-        const std::array<double, 3> x = kvbench::MinimoMedianaMaximo(v);
-        return QStringLiteral("%1 / %2 / %3").arg(x[0], 0, 'f', casas).arg(x[1], 0, 'f', casas).arg(x[2], 0, 'f', casas);
-    };
     const int n = int(rescisoes.size());
     std::printf("rescisões pela tela: %s, %d empregados, %d rescisões, %d rodadas; mín / mediana / máx\n",
                 kvbench::NomeMotor(args.Motores.front()), args.Empregados, n, rodadas);
@@ -179,8 +153,8 @@ int main(int argc, char **argv)
             comandos.push_back(double(m.Comandos) / n);
         }
         std::printf("%-26s ms por rescisão %s; comandos por rescisão %s\n",
-                    documentos ? "com os documentos padrão" : "sem documentos", faixa(ms, 2).toUtf8().constData(),
-                    faixa(comandos, 1).toUtf8().constData());
+                    documentos ? "com os documentos padrão" : "sem documentos", kvbench::Faixa(ms, 2).toUtf8().constData(),
+                    kvbench::Faixa(comandos, 1).toUtf8().constData());
     }
     return 0;
 }
